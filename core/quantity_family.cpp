@@ -1,0 +1,79 @@
+#include "quantity_family.h"
+
+#include "number_rules.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace vc {
+
+QuantityFamily::QuantityFamily(const FamilyTable& table)
+    : table_(&table), pairs_(table.units.size() * table.units.size()),
+      chains_(table.units.size()) {
+    const std::size_t count = unitCount();
+    std::vector<bool> listed(pairs_.size(), false);
+    for (const PairRule& rule : table.pairs) {
+        const std::size_t s = requireSource(rule.sourceItem);
+        const std::size_t t = requireTarget(rule.targetItem);
+        if (s == t)
+            throw std::invalid_argument("a unit paired with itself in " + std::string(name()));
+        pairs_[s * count + t] = {rule.kind, rule.factor, rule.formula};
+        listed[s * count + t] = true;
+    }
+    for (std::size_t s = 0; s < count; ++s) {
+        for (std::size_t t = 0; t < count; ++t) {
+            if (s == t || listed[s * count + t])
+                continue;
+            const double exact =
+                table.displayDivisor * table.units[s].size / table.units[t].size;
+            if (!std::isfinite(exact) || exact == 0.0)
+                throw std::invalid_argument("no size-rule factor from " +
+                                            std::string(table.units[s].source.name) + " in " +
+                                            std::string(name()));
+            pairs_[s * count + t] = {PairKind::OwnFactor,
+                                     RoundToSignificantDigits(exact, table.factorDigits), nullptr};
+        }
+    }
+
+    std::vector<std::size_t> order;
+    for (const std::string_view item : table.sourceChainOrder)
+        order.push_back(requireSource(item));
+    if (order.empty())
+        for (std::size_t s = 0; s < count; ++s)
+            order.push_back(s);
+    for (std::size_t t = 0; t < count; ++t)
+        for (const std::size_t s : order)
+            if (s != t && conversion(s, t).converts())
+                chains_[t].push_back(s);
+}
+
+std::optional<std::size_t> QuantityFamily::findSource(std::string_view itemName) const {
+    for (std::size_t i = 0; i < unitCount(); ++i)
+        if (unit(i).source.name == itemName)
+            return i;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> QuantityFamily::findTarget(std::string_view itemName) const {
+    for (std::size_t i = 0; i < unitCount(); ++i)
+        if (unit(i).target.name == itemName)
+            return i;
+    return std::nullopt;
+}
+
+std::size_t QuantityFamily::requireSource(std::string_view itemName) const {
+    if (const auto index = findSource(itemName))
+        return *index;
+    throw std::invalid_argument("no source item " + std::string(itemName) + " in " +
+                                std::string(name()));
+}
+
+std::size_t QuantityFamily::requireTarget(std::string_view itemName) const {
+    if (const auto index = findTarget(itemName))
+        return *index;
+    throw std::invalid_argument("no target item " + std::string(itemName) + " in " +
+                                std::string(name()));
+}
+
+} // namespace vc

@@ -1,0 +1,39 @@
+#pragma once
+// A category window's families, built from its table, with a way to find the unit and
+// role behind each unit entry of its menus.
+
+#include "quantity_family.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace vc {
+
+enum class ItemRole { Source, Target };
+
+struct UnitRef {
+    std::size_t family;
+    std::size_t unit;
+    ItemRole role;
+};
+
+class WindowTables {
+public:
+    // Throws std::invalid_argument when the table is inconsistent.
+    explicit WindowTables(const WindowTable& table);
+
+    std::string_view windowName() const { return table_->windowName; }
+    const WindowTable& table() const { return *table_; }
+    const std::vector<QuantityFamily>& families() const { return families_; }
+    std::size_t resultValueCount() const { return table_->resultValueCount; }
+
+    // The unit and role of a menu item name; names are unique within a window.
+    std::optional<UnitRef> findItem(std::string_view itemName) const;
+
+private:
+    const WindowTable* table_;
+    std::vector<QuantityFamily> families_;
+};
+
+} // namespace vc

@@ -1,0 +1,11 @@
+#include "families/category_tables.h"
+
+namespace vc {
+
+// The window's families are not built yet: it opens with its frame only.
+const WindowTable& liquidWindowTable() {
+    static const WindowTable table{"frmLiquid", {}, {}, 2};
+    return table;
+}
+
+} // namespace vc

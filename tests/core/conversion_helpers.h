@@ -1,0 +1,44 @@
+#pragma once
+// Shortcuts for table tests: one whole conversion of a window's unit items through the core.
+
+#include "core/conversion.h"
+#include "core/window_tables.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vc::testing {
+
+inline constexpr std::string_view kOverflow = "<overflow>";
+
+// Ticks the source item, types the input and chooses the target item of one window's
+// family; gives the result box text, or kOverflow when nothing could be stored.
+inline std::string convertText(const WindowTable& window, std::string_view sourceItem,
+                               std::string_view input, std::string_view targetItem) {
+    const WindowTables tables(window);
+    const auto source = tables.findItem(sourceItem);
+    const auto target = tables.findItem(targetItem);
+    if (!source || !target || source->role != ItemRole::Source ||
+        target->role != ItemRole::Target || source->family != target->family)
+        return "<no such pair>";
+    const QuantityFamily& family = tables.families()[source->family];
+    SourceSelection selection;
+    SelectSourceUnit(family, selection, source->unit);
+    ResultValue result = 0;
+    const auto conversion = ConvertToTargetUnit(family, selection, target->unit, result,
+                                                [&] { return std::string(input); });
+    return conversion.outcome == ConversionOutcome::Overflow ? std::string(kOverflow)
+                                                             : conversion.resultText;
+}
+
+// The factor the core uses for one source and target item of a window.
+inline double factorOf(const WindowTable& window, std::string_view sourceItem,
+                       std::string_view targetItem) {
+    const WindowTables tables(window);
+    const auto source = tables.findItem(sourceItem);
+    const auto target = tables.findItem(targetItem);
+    return tables.families()[source->family].conversion(source->unit, target->unit).factor;
+}
+
+} // namespace vc::testing

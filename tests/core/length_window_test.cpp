@@ -1,0 +1,135 @@
+// The angle, energy and length families of frmLength, converted through the core.
+
+#include "conversion_helpers.h"
+#include "families/category_tables.h"
+
+#include <gtest/gtest.h>
+
+namespace vc {
+namespace {
+
+using testing::convertText;
+using testing::kOverflow;
+
+struct Case {
+    const char* source;
+    const char* input;
+    const char* target;
+    std::string_view shown;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.input << ' ' << c.source << " to " << c.target;
+}
+
+class LengthWindowConversionTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LengthWindowConversionTest, ShowsTheExpectedText) {
+    const Case& c = GetParam();
+    EXPECT_EQ(convertText(lengthWindowTable(), c.source, c.input, c.target), c.shown)
+        << c.input << ' ' << c.source << " to " << c.target;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Length, LengthWindowConversionTest,
+    ::testing::Values(
+        Case{"FromMiles", "1", "ToKilometers", " 1.609344"},
+        Case{"FromMiles", "-1", "ToKilometers", "-1.609344"},
+        Case{"FromMiles", "-3", "ToKilometers", "-4.828032"},
+        Case{"FromMiles", "1.2.3", "ToKilometers", " 1.931213"},
+        Case{"FromMiles", "", "ToKilometers", " 0"}, Case{"FromMiles", "-0", "ToKilometers", " 0"},
+        Case{"FromChainE", "1", "ToCubits", " 66.66666"},
+        Case{"FromKilometers", "1", "ToHands", " 9842.52"},
+        Case{"FromYards", "1", "ToHands", " 9"}, Case{"FromYards", "1", "ToCubits", " 2"},
+        Case{"FromYards", "1", "ToMicrometers", " 914400"},
+        Case{"FromYards", "1", "ToNanometers", " 9.144E+08"},
+        Case{"FromYards", "1", "ToMicroinches", " 3.6E+07"},
+        Case{"FromYards", "1", "ToPicometers", " 9.144E+11"},
+        Case{"FromYards", "1", "ToFemtometers", " 9.144E+14"},
+        Case{"FromMillimeters", "1", "ToFemtometers", " 1E+12"},
+        Case{"FromMeters", "1", "ToFemtometers", " 1E+15"},
+        Case{"FromMarineLeague", "1", "ToMeters", " 5556"},
+        Case{"FromMeters", "1", "ToMarineLeague", " 0.0001799856"},
+        Case{"FromDecameters", "1", "ToCable", " 0.04556722"},
+        Case{"FromDecimeters", "1", "ToCable", " 0.0004556722"},
+        Case{"FromFeet", "1", "ToLinkE", " 1"}, Case{"FromLinkE", "1", "ToFeet", " 1"},
+        Case{"FromAttometers", "1", "ToLightYears", " 1.057023E-34"},
+        Case{"FromLightYears", "1", "ToAttometers", " 9.460532E+33"},
+        Case{"FromLightYears", "359", "ToAttometers", " 3.396331E+36"},
+        Case{"FromLightYears", "359.68628", "ToAttometers", " 3.402824E+36"},
+        Case{"FromLightYears", "359.6863", "ToAttometers", kOverflow},
+        Case{"FromLightYears", "360", "ToAttometers", kOverflow},
+        Case{"FromLightYears", "359686", "ToFemtometers", " 3.402821E+36"},
+        Case{"FromLightYears", "359687", "ToFemtometers", kOverflow},
+        Case{"FromAttometers", ".00000000000001", "ToLightYears", " 0"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Energy, LengthWindowConversionTest,
+    ::testing::Values(Case{"FromWatthour", "1", "ToJoule", " 3600"},
+                      Case{"FromJoule", "123.456", "ToWattsecond", " 123.456"},
+                      Case{"FromBritishThermalUnitTherm", "1000", "ToBritishThermalUnitIntl",
+                           " 999.3309"},
+                      Case{"FromBritishThermalUnitIntl", "1000", "ToBritishThermalUnitTherm",
+                           " 1000.67"},
+                      Case{"FromCaloriesIntl", "1", "ToJoule", " 4.1868"},
+                      Case{"FromTonTNT", "1", "ToJoule", " 4.184E+09"},
+                      Case{"FromJoule", "-2", "ToErg", "-2E+07"},
+                      Case{"FromQuad", "0.5", "ToElectronvolt", " 3.292368E+36"},
+                      Case{"FromQuad", "0.52", "ToElectronvolt", kOverflow},
+                      Case{"FromElectronvolt", "1", "ToQuad", " 1.518663E-37"},
+                      Case{"FromKilocaloriesMean", "1", "ToCalorieMean", " 1000"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Angle, LengthWindowConversionTest,
+    ::testing::Values(Case{"FromRadians", "1", "ToDegrees", " 57.29578"},
+                      Case{"FromRadians", "1", "ToGrades", " 63.66198"},
+                      Case{"FromRadians", "1", "ToMils", " 1018.6"},
+                      Case{"FromRevolutions", "1", "ToMils", " 6400.053"},
+                      Case{"FromRevolutions", "1", "ToGrades", " 400.0001"},
+                      Case{"FromRevolutions", "1", "ToDegrees", " 360"},
+                      Case{"FromRevolutions", "1", "ToSeconds", " 1296000"},
+                      Case{"FromQuadrants", "1", "ToGrades", " 100"},
+                      Case{"FromQuadrants", "1", "ToDegrees", " 89.99999"},
+                      Case{"FromQuadrants", "-1", "ToDegrees", "-89.99999"},
+                      Case{"FromDegrees", "1", "ToSeconds", " 3599.999"},
+                      Case{"FromDegrees", "1", "ToMinutes", " 60"}));
+
+TEST(LengthWindowTablesTest, StoresLengthFactorsToFifteenDigits) {
+    const WindowTable& window = lengthWindowTable();
+    EXPECT_EQ(testing::factorOf(window, "FromMiles", "ToKilometers"), 160.9344);
+    EXPECT_EQ(testing::factorOf(window, "FromLightYears", "ToAttometers"), 9.4605315607986e35);
+    EXPECT_EQ(testing::factorOf(window, "FromAttometers", "ToLightYears"), 1.05702305792592e-32);
+    EXPECT_EQ(testing::factorOf(window, "FromMiles", "ToHands"), 1584000.0);
+    EXPECT_EQ(testing::factorOf(window, "FromRadians", "ToDegrees"), 5729.57795130823);
+}
+
+TEST(LengthWindowTablesTest, KeepsPanelTextsApartFromCaptionsAndTags) {
+    const WindowTables tables(lengthWindowTable());
+    struct Expect {
+        const char* item;
+        const char* caption;
+        const char* tag;
+        const char* label;
+    };
+    for (const Expect& e : {Expect{"FromMiles", "From Mile (Statute)", "Mile (Statute)", "Mile"},
+                            Expect{"ToCubits", "To Cubit (18\")", "Cubit (18\")", "Cubit"},
+                            Expect{"FromDecimeters", "From Decimeter ", "Decimeter", "Decimeter"},
+                            Expect{"ToAstronomicalUnits", "To Astronomical Unit",
+                                   "Astronomical Units", "Astronomical Unit"},
+                            Expect{"ToCalorieNutrition", "To Calorie (Nutrition)",
+                                   "Calorie (Nutritional)", "Calorie (Nutrition)"},
+                            Expect{"FromBritishThermalUnitIntl",
+                                   "From British Thermal Unit (Int'l)", "BTU (International)",
+                                   "BTU (International)"}}) {
+        const auto ref = tables.findItem(e.item);
+        ASSERT_TRUE(ref) << e.item;
+        const UnitItem& unit = tables.families()[ref->family].unit(ref->unit);
+        const ItemText& text = ref->role == ItemRole::Source ? unit.source : unit.target;
+        EXPECT_EQ(text.caption, e.caption);
+        EXPECT_EQ(text.tag, e.tag);
+        EXPECT_EQ(text.label, e.label);
+    }
+}
+
+} // namespace
+} // namespace vc
