@@ -26,8 +26,8 @@ void WholeConversion(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const std::string& input = kInputs[i++ % kInputs.size()];
-        auto conversion = vc::ConvertToTargetUnit(family, selection, target.unit, result,
-                                                  [&] { return input; });
+        auto conversion =
+            vc::ConvertToTargetUnit(family, selection, target.unit, result, [&] { return input; });
         benchmark::DoNotOptimize(conversion);
     }
 }

@@ -10,15 +10,16 @@ UnitLabel SelectSourceUnit(const QuantityFamily& family, SourceSelection& select
     return family.unit(unit).source.label;
 }
 
-TargetConversion ConvertToTargetUnit(const QuantityFamily& family,
-                                     const SourceSelection& selection, std::size_t target,
-                                     ResultValue& result, const InputReader& readInput) {
-    TargetConversion conversion{family.unit(target).target.label, ConversionOutcome::Unconverted,
-                                {}};
+TargetConversion ConvertToTargetUnit(const QuantityFamily& family, const SourceSelection& selection,
+                                     std::size_t target, ResultValue& result,
+                                     const InputReader& readInput) {
+    TargetConversion conversion{
+        family.unit(target).target.label, ConversionOutcome::Unconverted, {}};
     for (const std::size_t source : family.sourceChain(target)) {
         if (!selection.isSourceTicked(source))
             continue;
-        const double product = family.conversion(source, target).apply(ReadInputNumber(readInput()));
+        const double product =
+            family.conversion(source, target).apply(ReadInputNumber(readInput()));
         if (!StoreResultValue(product, result)) {
             conversion.outcome = ConversionOutcome::Overflow;
             return conversion;

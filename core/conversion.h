@@ -32,7 +32,7 @@ enum class ConversionOutcome {
 };
 
 struct TargetConversion {
-    UnitLabel targetLabel;  // for the target panel, whatever the outcome
+    UnitLabel targetLabel; // for the target panel, whatever the outcome
     ConversionOutcome outcome;
     std::string resultText; // for the result box; empty on Overflow
 };
@@ -41,8 +41,8 @@ using InputReader = std::function<std::string()>;
 
 // Converts the input (read through readInput, only when a source is ticked) into the
 // target unit, storing into result, which is the family's ResultValue.
-TargetConversion ConvertToTargetUnit(const QuantityFamily& family,
-                                     const SourceSelection& selection, std::size_t target,
-                                     ResultValue& result, const InputReader& readInput);
+TargetConversion ConvertToTargetUnit(const QuantityFamily& family, const SourceSelection& selection,
+                                     std::size_t target, ResultValue& result,
+                                     const InputReader& readInput);
 
 } // namespace vc

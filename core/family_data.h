@@ -53,19 +53,18 @@ constexpr PairRule ownFactor(std::string_view source, std::string_view target,
 constexpr PairRule noConversion(std::string_view source, std::string_view target) {
     return {source, target, PairKind::NoConversion, 0, nullptr};
 }
-constexpr PairRule formula(std::string_view source, std::string_view target,
-                           ConversionFormula fn) {
+constexpr PairRule formula(std::string_view source, std::string_view target, ConversionFormula fn) {
     return {source, target, PairKind::Formula, 0, fn};
 }
 
 // Everything the core needs to know of one family.
 struct FamilyTable {
-    std::string_view name;             // for tests and diagnostics, e.g. "length"
-    std::span<const UnitItem> units;   // in the family's Source menu order
-    std::span<const PairRule> pairs;   // every pair not following the size rule
+    std::string_view name;           // for tests and diagnostics, e.g. "length"
+    std::span<const UnitItem> units; // in the family's Source menu order
+    std::span<const PairRule> pairs; // every pair not following the size rule
     // Source items in the order a target tests them; empty means the unit order.
     std::span<const std::string_view> sourceChainOrder = {};
-    std::size_t resultSlot = 0;        // which of the window's ResultValue variables
+    std::size_t resultSlot = 0; // which of the window's ResultValue variables
     DisplayDivisor displayDivisor = 100;
     // Size-rule factors are held as literals of this many significant digits;
     // 0 keeps the full double quotient.
@@ -100,9 +99,9 @@ using MenuTree = std::span<const MenuEntry>; // one top menu (level 1) and all i
 
 // The families of one category window and the menus that reach them.
 struct WindowTable {
-    std::string_view windowName;                  // e.g. "frmLength"
+    std::string_view windowName; // e.g. "frmLength"
     std::span<const FamilyTable* const> families;
-    std::span<const MenuTree> menuBar;            // the family menus, left to right
+    std::span<const MenuTree> menuBar; // the family menus, left to right
     std::size_t resultValueCount = 0;
 };
 

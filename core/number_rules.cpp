@@ -3,8 +3,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -13,7 +13,9 @@ namespace {
 
 constexpr double kLargestSingle = 3.4028234663852886e38;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The number's characters after the sign: digits and one point, then an exponent only
 // when a letter E, an optional sign and at least one digit follow.
@@ -69,8 +71,7 @@ double ReadInputNumber(std::string_view text) {
     if (number.empty())
         return 0.0;
     double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range)
         value = parseOutOfRange(number);
     // A signed zero reads as plain 0.

@@ -9,8 +9,7 @@
 namespace vc {
 
 QuantityFamily::QuantityFamily(const FamilyTable& table)
-    : table_(&table), pairs_(table.units.size() * table.units.size()),
-      chains_(table.units.size()) {
+    : table_(&table), pairs_(table.units.size() * table.units.size()), chains_(table.units.size()) {
     const std::size_t count = unitCount();
     std::vector<bool> listed(pairs_.size(), false);
     for (const PairRule& rule : table.pairs) {
@@ -25,8 +24,7 @@ QuantityFamily::QuantityFamily(const FamilyTable& table)
         for (std::size_t t = 0; t < count; ++t) {
             if (s == t || listed[s * count + t])
                 continue;
-            const double exact =
-                table.displayDivisor * table.units[s].size / table.units[t].size;
+            const double exact = table.displayDivisor * table.units[s].size / table.units[t].size;
             if (!std::isfinite(exact) || exact == 0.0)
                 throw std::invalid_argument("no size-rule factor from " +
                                             std::string(table.units[s].source.name) + " in " +

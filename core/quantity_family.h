@@ -17,7 +17,9 @@ struct PairConversion {
     ConversionFormula formula = nullptr;
 
     bool converts() const { return kind != PairKind::NoConversion; }
-    double apply(double input) const { return kind == PairKind::Formula ? formula(input) : input * factor; }
+    double apply(double input) const {
+        return kind == PairKind::Formula ? formula(input) : input * factor;
+    }
 };
 
 // The source units a target converts from, in the order the target tests them.

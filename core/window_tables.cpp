@@ -8,8 +8,7 @@ namespace vc {
 WindowTables::WindowTables(const WindowTable& table) : table_(&table) {
     for (const FamilyTable* family : table.families) {
         if (family->resultSlot >= table.resultValueCount)
-            throw std::invalid_argument("result slot out of range in " +
-                                        std::string(family->name));
+            throw std::invalid_argument("result slot out of range in " + std::string(family->name));
         families_.emplace_back(*family);
     }
     for (const MenuTree& tree : table.menuBar)

@@ -7,12 +7,22 @@
 
 namespace vc {
 
-enum class CategoryId { Length, Square, Weight, Electric, Temperature, Liquid, TimeVel, Luminan, Data };
+enum class CategoryId {
+    Length,
+    Square,
+    Weight,
+    Electric,
+    Temperature,
+    Liquid,
+    TimeVel,
+    Luminan,
+    Data
+};
 
 inline constexpr std::array kAllCategories{
-    CategoryId::Length,      CategoryId::Square, CategoryId::Weight,
-    CategoryId::Electric,    CategoryId::Temperature, CategoryId::Liquid,
-    CategoryId::TimeVel,     CategoryId::Luminan, CategoryId::Data};
+    CategoryId::Length,   CategoryId::Square,      CategoryId::Weight,
+    CategoryId::Electric, CategoryId::Temperature, CategoryId::Liquid,
+    CategoryId::TimeVel,  CategoryId::Luminan,     CategoryId::Data};
 
 const WindowTable& lengthWindowTable();
 const WindowTable& squareWindowTable();

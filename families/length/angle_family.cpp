@@ -47,8 +47,8 @@ constexpr std::array kAnglePairs{
 };
 
 constexpr std::array<std::string_view, 9> kAngleChain{
-    "FromRadians",     "FromDegrees", "FromMinutes", "FromSeconds",    "FromRevolutions",
-    "FromMils",        "FromGrades",  "FromCentigrades", "FromQuadrants"};
+    "FromRadians", "FromDegrees", "FromMinutes",     "FromSeconds",  "FromRevolutions",
+    "FromMils",    "FromGrades",  "FromCentigrades", "FromQuadrants"};
 
 constexpr std::array kAngleMenus{
     submenu(1, "mnuAngles", "&Angle ", "Angle Measure"),
@@ -84,7 +84,11 @@ constexpr FamilyTable kAngle{.name = "angle",
 
 } // namespace
 
-const FamilyTable& angleFamily() { return kAngle; }
-std::span<const MenuEntry> angleMenus() { return kAngleMenus; }
+const FamilyTable& angleFamily() {
+    return kAngle;
+}
+std::span<const MenuEntry> angleMenus() {
+    return kAngleMenus;
+}
 
 } // namespace vc::length_window

@@ -8,23 +8,33 @@ namespace {
 
 // Sizes in joules, as the window has always held them (a watthour is 3599.999999712 J).
 constexpr std::array kEnergyUnits{
-    UnitItem{{"FromBritishThermalUnitIntl", "From British Thermal Unit (Int'l)", "BTU (International)", "BTU (International)"},
-             {"ToBritishThermalUnitIntl", "To British Thermal Unit (Int'l)", "BTU (International)", "BTU (International)"},
+    UnitItem{{"FromBritishThermalUnitIntl", "From British Thermal Unit (Int'l)",
+              "BTU (International)", "BTU (International)"},
+             {"ToBritishThermalUnitIntl", "To British Thermal Unit (Int'l)", "BTU (International)",
+              "BTU (International)"},
              1055.056000015},
-    UnitItem{{"FromBritishThermalUnitMean", "From British Thermal Unit (Mean)", "BTU (Mean)", "BTU (Mean)"},
-             {"ToBritishThermalUnitMean", "To British Thermal Unit (Mean)", "BTU (Mean)", "BTU (Mean)"},
-             1055.870000035},
-    UnitItem{{"FromBritishThermalUnitTherm", "From British Thermal Unit (Therm)", "BTU (Therm)", "BTU (Therm)"},
-             {"ToBritishThermalUnitTherm", "To British Thermal Unit (Therm)", "BTU (Therm)", "BTU (Therm)"},
+    UnitItem{
+        {"FromBritishThermalUnitMean", "From British Thermal Unit (Mean)", "BTU (Mean)",
+         "BTU (Mean)"},
+        {"ToBritishThermalUnitMean", "To British Thermal Unit (Mean)", "BTU (Mean)", "BTU (Mean)"},
+        1055.870000035},
+    UnitItem{{"FromBritishThermalUnitTherm", "From British Thermal Unit (Therm)", "BTU (Therm)",
+              "BTU (Therm)"},
+             {"ToBritishThermalUnitTherm", "To British Thermal Unit (Therm)", "BTU (Therm)",
+              "BTU (Therm)"},
              1054.349999974},
-    UnitItem{{"FromCaloriesIntl", "From Calorie (International)", "Calorie (International)", "Calorie (International)"},
-             {"ToCaloriesIntl", "To Calorie (International)", "Calorie (International)", "Calorie (International)"},
+    UnitItem{{"FromCaloriesIntl", "From Calorie (International)", "Calorie (International)",
+              "Calorie (International)"},
+             {"ToCaloriesIntl", "To Calorie (International)", "Calorie (International)",
+              "Calorie (International)"},
              4.186800009247},
     UnitItem{{"FromCalorieMean", "From Calorie (Mean)", "Calorie (Mean)", "Calorie (Mean)"},
              {"ToCalorieMean", "To Calorie (Mean)", "Calorie (Mean)", "Calorie (Mean)"},
              4.190020005041},
-    UnitItem{{"FromCalorieNutrition", "From Calorie (Nutrition)", "Calorie (Nutrition)", "Calorie (Nutrition)"},
-             {"ToCalorieNutrition", "To Calorie (Nutrition)", "Calorie (Nutritional)", "Calorie (Nutrition)"},
+    UnitItem{{"FromCalorieNutrition", "From Calorie (Nutrition)", "Calorie (Nutrition)",
+              "Calorie (Nutrition)"},
+             {"ToCalorieNutrition", "To Calorie (Nutrition)", "Calorie (Nutritional)",
+              "Calorie (Nutrition)"},
              4184.000000659},
     UnitItem{{"FromCalorieTherm", "From Calorie (Therm)", "Calorie (Therm)", "Calorie (Therm)"},
              {"ToCalorieTherm", "To Calorie (Therm)", "Calorie (Therm)", "Calorie (Therm)"},
@@ -32,33 +42,37 @@ constexpr std::array kEnergyUnits{
     UnitItem{{"FromElectronvolt", "From Electronvolt", "Electronvolt", "Electronvolt"},
              {"ToElectronvolt", "To Electronvolt", "Electronvolt", "Electronvolt"},
              1.602189999929e-19},
-    UnitItem{{"FromErg", "From Erg", "Erg", "Erg"},
-             {"ToErg", "To Erg", "Erg", "Erg"},
-             1e-7},
+    UnitItem{{"FromErg", "From Erg", "Erg", "Erg"}, {"ToErg", "To Erg", "Erg", "Erg"}, 1e-7},
     UnitItem{{"FromFootPoundal", "From Foot Poundal", "Foot Poundal", "Foot Poundal"},
              {"ToFootPoundal", "To Foot Poundal", "Foot Poundal", "Foot Poundal"},
              0.04214010999477},
-    UnitItem{{"FromFootPoundForce", "From Foot Pound Force", "Foot Pound Force", "Foot Pound Force"},
-             {"ToFootPoundForce", "To Foot Pound Force", "Foot Pound Force", "Foot Pound Force"},
-             1.355818000312},
+    UnitItem{
+        {"FromFootPoundForce", "From Foot Pound Force", "Foot Pound Force", "Foot Pound Force"},
+        {"ToFootPoundForce", "To Foot Pound Force", "Foot Pound Force", "Foot Pound Force"},
+        1.355818000312},
     UnitItem{{"FromJoule", "From Joule", "Joule", "Joule"},
              {"ToJoule", "To Joule", "Joule", "Joule"},
              1},
-    UnitItem{{"FromKilocaloriesIntl", "From Kilocalorie (Int'l)", "Kilocalorie (Int'l)", "Kilocalorie (Int'l)"},
-             {"ToKilocaloriesIntl", "To Kilocalorie (Int'l)", "Kilocalorie (Int'l)", "Kilocalorie (Int'l)"},
+    UnitItem{{"FromKilocaloriesIntl", "From Kilocalorie (Int'l)", "Kilocalorie (Int'l)",
+              "Kilocalorie (Int'l)"},
+             {"ToKilocaloriesIntl", "To Kilocalorie (Int'l)", "Kilocalorie (Int'l)",
+              "Kilocalorie (Int'l)"},
              4186.800009247},
-    UnitItem{{"FromKilocaloriesMean", "From Kilocalorie (Mean)", "Kilocalorie (Mean)", "Kilocalorie (Mean)"},
-             {"ToKilocaloriesMean", "To Kilocalorie (Mean)", "Kilocalorie (Mean)", "Kilocalorie (Mean)"},
-             4190.019999774},
+    UnitItem{
+        {"FromKilocaloriesMean", "From Kilocalorie (Mean)", "Kilocalorie (Mean)",
+         "Kilocalorie (Mean)"},
+        {"ToKilocaloriesMean", "To Kilocalorie (Mean)", "Kilocalorie (Mean)", "Kilocalorie (Mean)"},
+        4190.019999774},
     UnitItem{{"FromKilowatthour", "From Kilowatthour", "Kilowatthour", "Kilowatthour"},
              {"ToKilowatthour", "To Kilowatthour", "Kilowatthour", "Kilowatthour"},
              3599999.999712},
     UnitItem{{"FromQuad", "From Quad", "Quad", "Quad"},
              {"ToQuad", "To Quad", "Quad", "Quad"},
              1.054999999976e18},
-    UnitItem{{"FromThermsEuropean", "From Therm (European)", "Therm (European)", "Therm (European)"},
-             {"ToThermsEuropean", "To Therm (European)", "Therm (European)", "Therm (European)"},
-             105505999.9999},
+    UnitItem{
+        {"FromThermsEuropean", "From Therm (European)", "Therm (European)", "Therm (European)"},
+        {"ToThermsEuropean", "To Therm (European)", "Therm (European)", "Therm (European)"},
+        105505999.9999},
     UnitItem{{"FromThermsUS", "From Therm (US)", "Therm (US)", "Therm (US)"},
              {"ToThermsUS", "To Therm (US)", "Therm (US)", "Therm (US)"},
              105480399.997},
@@ -73,15 +87,27 @@ constexpr std::array kEnergyUnits{
              1},
 };
 
-constexpr std::array<std::string_view, 21> kEnergyChain{
-    "FromJoule",         "FromCaloriesIntl",     "FromFootPoundal",
-    "FromKilocaloriesIntl", "FromKilocaloriesMean", "FromThermsEuropean",
-    "FromThermsUS",      "FromErg",              "FromElectronvolt",
-    "FromCalorieMean",   "FromCalorieTherm",     "FromCalorieNutrition",
-    "FromQuad",          "FromTonTNT",           "FromWattsecond",
-    "FromWatthour",      "FromKilowatthour",     "FromFootPoundForce",
-    "FromBritishThermalUnitIntl", "FromBritishThermalUnitMean",
-    "FromBritishThermalUnitTherm"};
+constexpr std::array<std::string_view, 21> kEnergyChain{"FromJoule",
+                                                        "FromCaloriesIntl",
+                                                        "FromFootPoundal",
+                                                        "FromKilocaloriesIntl",
+                                                        "FromKilocaloriesMean",
+                                                        "FromThermsEuropean",
+                                                        "FromThermsUS",
+                                                        "FromErg",
+                                                        "FromElectronvolt",
+                                                        "FromCalorieMean",
+                                                        "FromCalorieTherm",
+                                                        "FromCalorieNutrition",
+                                                        "FromQuad",
+                                                        "FromTonTNT",
+                                                        "FromWattsecond",
+                                                        "FromWatthour",
+                                                        "FromKilowatthour",
+                                                        "FromFootPoundForce",
+                                                        "FromBritishThermalUnitIntl",
+                                                        "FromBritishThermalUnitMean",
+                                                        "FromBritishThermalUnitTherm"};
 
 constexpr std::array kEnergyMenus{
     submenu(1, "mnuEnergyMeasure", "&Energy ", "Energy Measure"),
@@ -141,7 +167,11 @@ constexpr FamilyTable kEnergy{.name = "energy",
 
 } // namespace
 
-const FamilyTable& energyFamily() { return kEnergy; }
-std::span<const MenuEntry> energyMenus() { return kEnergyMenus; }
+const FamilyTable& energyFamily() {
+    return kEnergy;
+}
+std::span<const MenuEntry> energyMenus() {
+    return kEnergyMenus;
+}
 
 } // namespace vc::length_window

@@ -11,9 +11,11 @@ constexpr std::array kLengthUnits{
     UnitItem{{"FromAngstroms", "From Angstrom", "Angstrom", "Angstrom"},
              {"ToAngstroms", "To Angstrom", "Angstrom", "Angstrom"},
              1e-10},
-    UnitItem{{"FromAstronomicalUnits", "From Astronomical Unit", "Astronomical Unit", "Astronomical Unit"},
-             {"ToAstronomicalUnits", "To Astronomical Unit", "Astronomical Units", "Astronomical Unit"},
-             1.49597871e11},
+    UnitItem{
+        {"FromAstronomicalUnits", "From Astronomical Unit", "Astronomical Unit",
+         "Astronomical Unit"},
+        {"ToAstronomicalUnits", "To Astronomical Unit", "Astronomical Units", "Astronomical Unit"},
+        1.49597871e11},
     UnitItem{{"FromAttometers", "From Attometer", "Attometer", "Attometer"},
              {"ToAttometers", "To Attometer", "Attometer", "Attometer"},
              1e-18},
@@ -41,18 +43,16 @@ constexpr std::array kLengthUnits{
     UnitItem{{"FromFathom", "From Fathom", "Fathom", "Fathom"},
              {"ToFathom", "To Fathom", "Fathom", "Fathom"},
              1.8288},
-    UnitItem{{"FromFeet", "From Feet", "Feet", "Feet"},
-             {"ToFeet", "To Feet", "Feet", "Feet"},
-             0.3048},
+    UnitItem{
+        {"FromFeet", "From Feet", "Feet", "Feet"}, {"ToFeet", "To Feet", "Feet", "Feet"}, 0.3048},
     UnitItem{{"FromFemtometers", "From Femtometer", "Femtometer", "Femtometer"},
              {"ToFemtometers", "To Femtometer", "Femtometer", "Femtometer"},
              1e-15},
     UnitItem{{"FromFurlongs", "From Furlong", "Furlong", "Furlong"},
              {"ToFurlongs", "To Furlong", "Furlong", "Furlong"},
              201.168},
-    UnitItem{{"FromHands", "From Hand", "Hand", "Hand"},
-             {"ToHands", "To Hand", "Hand", "Hand"},
-             0.1016},
+    UnitItem{
+        {"FromHands", "From Hand", "Hand", "Hand"}, {"ToHands", "To Hand", "Hand", "Hand"}, 0.1016},
     UnitItem{{"FromHectometers", "From Hectometer", "Hectometer", "Hectometer"},
              {"ToHectometers", "To Hectometer", "Hectometer", "Hectometer"},
              100},
@@ -104,12 +104,9 @@ constexpr std::array kLengthUnits{
     UnitItem{{"FromPicometers", "From Picometer", "Picometer", "Picometer"},
              {"ToPicometers", "To Picometer", "Picometer", "Picometer"},
              1e-12},
-    UnitItem{{"FromRods", "From Rod", "Rod", "Rod"},
-             {"ToRods", "To Rod", "Rod", "Rod"},
-             5.0292},
-    UnitItem{{"FromYards", "From Yard", "Yard", "Yard"},
-             {"ToYards", "To Yard", "Yard", "Yard"},
-             0.9144},
+    UnitItem{{"FromRods", "From Rod", "Rod", "Rod"}, {"ToRods", "To Rod", "Rod", "Rod"}, 5.0292},
+    UnitItem{
+        {"FromYards", "From Yard", "Yard", "Yard"}, {"ToYards", "To Yard", "Yard", "Yard"}, 0.9144},
 };
 
 constexpr std::array kLengthMenus{
@@ -200,7 +197,11 @@ constexpr FamilyTable kLength{.name = "length",
 
 } // namespace
 
-const FamilyTable& lengthFamily() { return kLength; }
-std::span<const MenuEntry> lengthMenus() { return kLengthMenus; }
+const FamilyTable& lengthFamily() {
+    return kLength;
+}
+std::span<const MenuEntry> lengthMenus() {
+    return kLengthMenus;
+}
 
 } // namespace vc::length_window

@@ -77,8 +77,7 @@ TEST_P(CategoryTablesTest, FamiliesSharingAResultShareADivisor) {
     const WindowTables tables(table());
     std::map<std::size_t, float> divisors;
     for (const QuantityFamily& family : tables.families()) {
-        const auto [it, inserted] =
-            divisors.emplace(family.resultSlot(), family.displayDivisor());
+        const auto [it, inserted] = divisors.emplace(family.resultSlot(), family.displayDivisor());
         EXPECT_EQ(it->second, family.displayDivisor()) << family.name();
     }
 }

@@ -8,7 +8,9 @@
 namespace vc {
 namespace {
 
-double plusOne(double x) { return x + 1; }
+double plusOne(double x) {
+    return x + 1;
+}
 
 // A small family that holds each kind of pair: size rule, own factor, none and formula.
 constexpr std::array kUnits{
@@ -93,7 +95,7 @@ TEST(QuantityFamilyTest, RejectsTablesThatNameUnknownItems) {
     static constexpr FamilyTable bad{.name = "bad", .units = kUnits, .pairs = badPairs};
     EXPECT_THROW(QuantityFamily{bad}, std::invalid_argument);
     static constexpr std::array sizeless{UnitItem{{"FromA", "", "", ""}, {"ToA", "", "", ""}, 0},
-                                  UnitItem{{"FromB", "", "", ""}, {"ToB", "", "", ""}, 0}};
+                                         UnitItem{{"FromB", "", "", ""}, {"ToB", "", "", ""}, 0}};
     static constexpr FamilyTable noSizes{.name = "sizeless", .units = sizeless};
     EXPECT_THROW(QuantityFamily{noSizes}, std::invalid_argument);
 }

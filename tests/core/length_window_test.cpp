@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace vc {
 namespace {
 
@@ -39,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FromMiles", "1.2.3", "ToKilometers", " 1.931213"},
         Case{"FromMiles", "", "ToKilometers", " 0"}, Case{"FromMiles", "-0", "ToKilometers", " 0"},
         Case{"FromChainE", "1", "ToCubits", " 66.66666"},
-        Case{"FromKilometers", "1", "ToHands", " 9842.52"},
-        Case{"FromYards", "1", "ToHands", " 9"}, Case{"FromYards", "1", "ToCubits", " 2"},
+        Case{"FromKilometers", "1", "ToHands", " 9842.52"}, Case{"FromYards", "1", "ToHands", " 9"},
+        Case{"FromYards", "1", "ToCubits", " 2"},
         Case{"FromYards", "1", "ToMicrometers", " 914400"},
         Case{"FromYards", "1", "ToNanometers", " 9.144E+08"},
         Case{"FromYards", "1", "ToMicroinches", " 3.6E+07"},
@@ -65,34 +68,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Energy, LengthWindowConversionTest,
-    ::testing::Values(Case{"FromWatthour", "1", "ToJoule", " 3600"},
-                      Case{"FromJoule", "123.456", "ToWattsecond", " 123.456"},
-                      Case{"FromBritishThermalUnitTherm", "1000", "ToBritishThermalUnitIntl",
-                           " 999.3309"},
-                      Case{"FromBritishThermalUnitIntl", "1000", "ToBritishThermalUnitTherm",
-                           " 1000.67"},
-                      Case{"FromCaloriesIntl", "1", "ToJoule", " 4.1868"},
-                      Case{"FromTonTNT", "1", "ToJoule", " 4.184E+09"},
-                      Case{"FromJoule", "-2", "ToErg", "-2E+07"},
-                      Case{"FromQuad", "0.5", "ToElectronvolt", " 3.292368E+36"},
-                      Case{"FromQuad", "0.52", "ToElectronvolt", kOverflow},
-                      Case{"FromElectronvolt", "1", "ToQuad", " 1.518663E-37"},
-                      Case{"FromKilocaloriesMean", "1", "ToCalorieMean", " 1000"}));
+    ::testing::Values(
+        Case{"FromWatthour", "1", "ToJoule", " 3600"},
+        Case{"FromJoule", "123.456", "ToWattsecond", " 123.456"},
+        Case{"FromBritishThermalUnitTherm", "1000", "ToBritishThermalUnitIntl", " 999.3309"},
+        Case{"FromBritishThermalUnitIntl", "1000", "ToBritishThermalUnitTherm", " 1000.67"},
+        Case{"FromCaloriesIntl", "1", "ToJoule", " 4.1868"},
+        Case{"FromTonTNT", "1", "ToJoule", " 4.184E+09"},
+        Case{"FromJoule", "-2", "ToErg", "-2E+07"},
+        Case{"FromQuad", "0.5", "ToElectronvolt", " 3.292368E+36"},
+        Case{"FromQuad", "0.52", "ToElectronvolt", kOverflow},
+        Case{"FromElectronvolt", "1", "ToQuad", " 1.518663E-37"},
+        Case{"FromKilocaloriesMean", "1", "ToCalorieMean", " 1000"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Angle, LengthWindowConversionTest,
-    ::testing::Values(Case{"FromRadians", "1", "ToDegrees", " 57.29578"},
-                      Case{"FromRadians", "1", "ToGrades", " 63.66198"},
-                      Case{"FromRadians", "1", "ToMils", " 1018.6"},
-                      Case{"FromRevolutions", "1", "ToMils", " 6400.053"},
-                      Case{"FromRevolutions", "1", "ToGrades", " 400.0001"},
-                      Case{"FromRevolutions", "1", "ToDegrees", " 360"},
-                      Case{"FromRevolutions", "1", "ToSeconds", " 1296000"},
-                      Case{"FromQuadrants", "1", "ToGrades", " 100"},
-                      Case{"FromQuadrants", "1", "ToDegrees", " 89.99999"},
-                      Case{"FromQuadrants", "-1", "ToDegrees", "-89.99999"},
-                      Case{"FromDegrees", "1", "ToSeconds", " 3599.999"},
-                      Case{"FromDegrees", "1", "ToMinutes", " 60"}));
+INSTANTIATE_TEST_SUITE_P(Angle, LengthWindowConversionTest,
+                         ::testing::Values(Case{"FromRadians", "1", "ToDegrees", " 57.29578"},
+                                           Case{"FromRadians", "1", "ToGrades", " 63.66198"},
+                                           Case{"FromRadians", "1", "ToMils", " 1018.6"},
+                                           Case{"FromRevolutions", "1", "ToMils", " 6400.053"},
+                                           Case{"FromRevolutions", "1", "ToGrades", " 400.0001"},
+                                           Case{"FromRevolutions", "1", "ToDegrees", " 360"},
+                                           Case{"FromRevolutions", "1", "ToSeconds", " 1296000"},
+                                           Case{"FromQuadrants", "1", "ToGrades", " 100"},
+                                           Case{"FromQuadrants", "1", "ToDegrees", " 89.99999"},
+                                           Case{"FromQuadrants", "-1", "ToDegrees", "-89.99999"},
+                                           Case{"FromDegrees", "1", "ToSeconds", " 3599.999"},
+                                           Case{"FromDegrees", "1", "ToMinutes", " 60"}));
 
 TEST(LengthWindowTablesTest, StoresLengthFactorsToFifteenDigits) {
     const WindowTable& window = lengthWindowTable();
@@ -111,16 +112,16 @@ TEST(LengthWindowTablesTest, KeepsPanelTextsApartFromCaptionsAndTags) {
         const char* tag;
         const char* label;
     };
-    for (const Expect& e : {Expect{"FromMiles", "From Mile (Statute)", "Mile (Statute)", "Mile"},
-                            Expect{"ToCubits", "To Cubit (18\")", "Cubit (18\")", "Cubit"},
-                            Expect{"FromDecimeters", "From Decimeter ", "Decimeter", "Decimeter"},
-                            Expect{"ToAstronomicalUnits", "To Astronomical Unit",
-                                   "Astronomical Units", "Astronomical Unit"},
-                            Expect{"ToCalorieNutrition", "To Calorie (Nutrition)",
-                                   "Calorie (Nutritional)", "Calorie (Nutrition)"},
-                            Expect{"FromBritishThermalUnitIntl",
-                                   "From British Thermal Unit (Int'l)", "BTU (International)",
-                                   "BTU (International)"}}) {
+    for (const Expect& e :
+         {Expect{"FromMiles", "From Mile (Statute)", "Mile (Statute)", "Mile"},
+          Expect{"ToCubits", "To Cubit (18\")", "Cubit (18\")", "Cubit"},
+          Expect{"FromDecimeters", "From Decimeter ", "Decimeter", "Decimeter"},
+          Expect{"ToAstronomicalUnits", "To Astronomical Unit", "Astronomical Units",
+                 "Astronomical Unit"},
+          Expect{"ToCalorieNutrition", "To Calorie (Nutrition)", "Calorie (Nutritional)",
+                 "Calorie (Nutrition)"},
+          Expect{"FromBritishThermalUnitIntl", "From British Thermal Unit (Int'l)",
+                 "BTU (International)", "BTU (International)"}}) {
         const auto ref = tables.findItem(e.item);
         ASSERT_TRUE(ref) << e.item;
         const UnitItem& unit = tables.families()[ref->family].unit(ref->unit);
@@ -129,6 +130,31 @@ TEST(LengthWindowTablesTest, KeepsPanelTextsApartFromCaptionsAndTags) {
         EXPECT_EQ(text.tag, e.tag);
         EXPECT_EQ(text.label, e.label);
     }
+}
+
+// The three families write one ResultValue: a target of a family with no ticked source
+// shows whatever any of them stored last, and a ticked source of another family is unused.
+TEST(LengthWindowTablesTest, ThreeFamiliesShareOneResult) {
+    const WindowTables tables(lengthWindowTable());
+    ASSERT_EQ(tables.resultValueCount(), 1u);
+    std::vector<ResultValue> results(tables.resultValueCount(), 0.0f);
+    std::vector<SourceSelection> selections(tables.families().size());
+    const auto use = [&](const char* item) {
+        const UnitRef ref = *tables.findItem(item);
+        const QuantityFamily& family = tables.families()[ref.family];
+        if (ref.role == ItemRole::Source)
+            return std::string(SelectSourceUnit(family, selections[ref.family], ref.unit));
+        return ConvertToTargetUnit(family, selections[ref.family], ref.unit,
+                                   results[family.resultSlot()], [] { return std::string("5"); })
+            .resultText;
+    };
+    EXPECT_EQ(use("ToDegrees"), " 0");
+    use("FromMiles");
+    EXPECT_EQ(use("FromJoule"), "Joule");
+    EXPECT_EQ(use("ToKilometers"), " 8.04672");
+    EXPECT_EQ(use("ToDegrees"), " 8.04672");
+    EXPECT_EQ(use("ToErg"), " 5E+07");
+    EXPECT_EQ(use("ToRevolutions"), " 5E+07");
 }
 
 } // namespace

@@ -16,7 +16,9 @@ struct InputCase {
     double value;
 };
 
-void PrintTo(const InputCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+void PrintTo(const InputCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
 class ReadInputNumberTest : public ::testing::TestWithParam<InputCase> {};
 
@@ -31,13 +33,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Texts that hold no leading number read as 0.
         InputCase{"", 0.0}, InputCase{"-", 0.0}, InputCase{".", 0.0}, InputCase{"-.", 0.0},
-        InputCase{"--5", 0.0}, InputCase{"..5", 0.0}, InputCase{"abc", 0.0},
-        InputCase{",5", 0.0}, InputCase{"+", 0.0}, InputCase{"E5", 0.0},
+        InputCase{"--5", 0.0}, InputCase{"..5", 0.0}, InputCase{"abc", 0.0}, InputCase{",5", 0.0},
+        InputCase{"+", 0.0}, InputCase{"E5", 0.0},
         // The number ends where its form ends.
         InputCase{"1.2.3", 1.2}, InputCase{"12-3", 12.0}, InputCase{"12,5", 12.0},
-        InputCase{".5", 0.5}, InputCase{"5.", 5.0}, InputCase{"-.5", -0.5},
-        InputCase{"007", 7.0}, InputCase{"1 2", 1.0}, InputCase{"0x10", 0.0},
-        InputCase{"inf", 0.0}, InputCase{"nan", 0.0},
+        InputCase{".5", 0.5}, InputCase{"5.", 5.0}, InputCase{"-.5", -0.5}, InputCase{"007", 7.0},
+        InputCase{"1 2", 1.0}, InputCase{"0x10", 0.0}, InputCase{"inf", 0.0}, InputCase{"nan", 0.0},
         // A minus before a zero gives plain 0.
         InputCase{"-0", 0.0}, InputCase{"-0.000", 0.0},
         // Leading blanks and tabs, a plus sign, and an exponent right after the number.
@@ -46,12 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"2e3", 2000.0}, InputCase{"2E", 2.0}, InputCase{"2E+", 2.0},
         InputCase{"2e-x", 2.0}, InputCase{"\n5", 0.0},
         // Rounded to the nearest double.
-        InputCase{"0.1", 0.1}, InputCase{"123.456", 123.456},
-        InputCase{".00000000000001", 1e-14},
+        InputCase{"0.1", 0.1}, InputCase{"123.456", 123.456}, InputCase{".00000000000001", 1e-14},
         // Beyond the double range and below it.
         InputCase{"1e309", std::numeric_limits<double>::infinity()},
-        InputCase{"-1e400", -std::numeric_limits<double>::infinity()},
-        InputCase{"1e-400", 0.0}, InputCase{"4e-320", 4e-320}));
+        InputCase{"-1e400", -std::numeric_limits<double>::infinity()}, InputCase{"1e-400", 0.0},
+        InputCase{"4e-320", 4e-320}));
 
 TEST(ReadInputNumberTest, ReadsAThreeHundredAndNineDigitNumberAsInfinite) {
     EXPECT_EQ(ReadInputNumber(std::string(309, '9')), std::numeric_limits<double>::infinity());
@@ -74,9 +74,9 @@ TEST(StoreResultValueTest, StoresNothingBeyondTheSingleRange) {
     ASSERT_TRUE(StoreResultValue(-largest, result));
     EXPECT_EQ(result, -std::numeric_limits<float>::max());
     result = 5;
-    for (const double product : {std::nextafter(largest, 1e39), -3.405791361887496e38,
-                                 std::numeric_limits<double>::infinity(),
-                                 std::numeric_limits<double>::quiet_NaN()}) {
+    for (const double product :
+         {std::nextafter(largest, 1e39), -3.405791361887496e38,
+          std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_FALSE(StoreResultValue(product, result)) << product;
         EXPECT_EQ(result, 5.0f);
     }
@@ -88,7 +88,9 @@ struct FormatCase {
     const char* text;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
 class FormatResultTextTest : public ::testing::TestWithParam<FormatCase> {};
 
@@ -113,8 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{9999999.0f, 1, " 9999999"}, FormatCase{12345678.0f, 1, " 1.234568E+07"},
         FormatCase{0.0001f, 1, " 0.0001"}, FormatCase{0.00001f, 1, " 1E-05"},
         FormatCase{3.3963308642470637e38f, 100, " 3.396331E+36"},
-        FormatCase{1.518663511e-35f, 100, " 1.518663E-37"},
-        FormatCase{-2e9f, 100, "-2E+07"},
+        FormatCase{1.518663511e-35f, 100, " 1.518663E-37"}, FormatCase{-2e9f, 100, "-2E+07"},
         FormatCase{std::numeric_limits<float>::max(), 1, " 3.402823E+38"},
         FormatCase{std::numeric_limits<float>::denorm_min(), 1, " 1.401298E-45"},
         // Halfway between two seven-digit numbers the exact single decides, then even.
