@@ -1,36 +1,20 @@
 // The angle, energy and length families of frmLength, converted through the core.
 
-#include "conversion_helpers.h"
 #include "families/category_tables.h"
+#include "window_test_support.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace vc {
 namespace {
 
-using testing::convertText;
 using testing::kOverflow;
+using Case = testing::ConversionCase;
 
-struct Case {
-    const char* source;
-    const char* input;
-    const char* target;
-    std::string_view shown;
-};
-
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.input << ' ' << c.source << " to " << c.target;
-}
-
-class LengthWindowConversionTest : public ::testing::TestWithParam<Case> {};
+class LengthWindowConversionTest : public testing::WindowConversionTest {};
 
 TEST_P(LengthWindowConversionTest, ShowsTheExpectedText) {
-    const Case& c = GetParam();
-    EXPECT_EQ(convertText(lengthWindowTable(), c.source, c.input, c.target), c.shown)
-        << c.input << ' ' << c.source << " to " << c.target;
+    expectShown(lengthWindowTable());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,39 +106,27 @@ TEST(LengthWindowTablesTest, KeepsPanelTextsApartFromCaptionsAndTags) {
                  "Calorie (Nutrition)"},
           Expect{"FromBritishThermalUnitIntl", "From British Thermal Unit (Int'l)",
                  "BTU (International)", "BTU (International)"}}) {
-        const auto ref = tables.findItem(e.item);
-        ASSERT_TRUE(ref) << e.item;
-        const UnitItem& unit = tables.families()[ref->family].unit(ref->unit);
-        const ItemText& text = ref->role == ItemRole::Source ? unit.source : unit.target;
-        EXPECT_EQ(text.caption, e.caption);
-        EXPECT_EQ(text.tag, e.tag);
-        EXPECT_EQ(text.label, e.label);
+        const ItemText* text = testing::findItemText(tables, e.item);
+        ASSERT_TRUE(text) << e.item;
+        EXPECT_EQ(text->caption, e.caption);
+        EXPECT_EQ(text->tag, e.tag);
+        EXPECT_EQ(text->label, e.label);
     }
 }
 
 // The three families write one ResultValue: a target of a family with no ticked source
 // shows whatever any of them stored last, and a ticked source of another family is unused.
 TEST(LengthWindowTablesTest, ThreeFamiliesShareOneResult) {
-    const WindowTables tables(lengthWindowTable());
-    ASSERT_EQ(tables.resultValueCount(), 1u);
-    std::vector<ResultValue> results(tables.resultValueCount(), 0.0f);
-    std::vector<SourceSelection> selections(tables.families().size());
-    const auto use = [&](const char* item) {
-        const UnitRef ref = *tables.findItem(item);
-        const QuantityFamily& family = tables.families()[ref.family];
-        if (ref.role == ItemRole::Source)
-            return std::string(SelectSourceUnit(family, selections[ref.family], ref.unit));
-        return ConvertToTargetUnit(family, selections[ref.family], ref.unit,
-                                   results[family.resultSlot()], [] { return std::string("5"); })
-            .resultText;
-    };
-    EXPECT_EQ(use("ToDegrees"), " 0");
-    use("FromMiles");
-    EXPECT_EQ(use("FromJoule"), "Joule");
-    EXPECT_EQ(use("ToKilometers"), " 8.04672");
-    EXPECT_EQ(use("ToDegrees"), " 8.04672");
-    EXPECT_EQ(use("ToErg"), " 5E+07");
-    EXPECT_EQ(use("ToRevolutions"), " 5E+07");
+    testing::WindowSession window(lengthWindowTable());
+    ASSERT_EQ(window.tables().resultValueCount(), 1u);
+    window.type("5");
+    EXPECT_EQ(window.choose("ToDegrees"), " 0");
+    window.choose("FromMiles");
+    EXPECT_EQ(window.choose("FromJoule"), "Joule");
+    EXPECT_EQ(window.choose("ToKilometers"), " 8.04672");
+    EXPECT_EQ(window.choose("ToDegrees"), " 8.04672");
+    EXPECT_EQ(window.choose("ToErg"), " 5E+07");
+    EXPECT_EQ(window.choose("ToRevolutions"), " 5E+07");
 }
 
 } // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// What the window table tests share: a worked example with a readable name and the suite
+// that converts it, the texts of an item found by name, and a session that drives a
+// window's families the way its menus do.
+
+#include "conversion_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vc::testing {
+
+// The source item, the input box text, the target item and the result box text expected.
+struct ConversionCase {
+    const char* source;
+    const char* input;
+    const char* target;
+    std::string_view shown;
+};
+
+inline void PrintTo(const ConversionCase& c, std::ostream* out) {
+    *out << c.input << ' ' << c.source << " to " << c.target;
+}
+
+// Each window's test derives its own suite from this one and names its window.
+class WindowConversionTest : public ::testing::TestWithParam<ConversionCase> {
+protected:
+    void expectShown(const WindowTable& window) const {
+        const ConversionCase& c = GetParam();
+        EXPECT_EQ(convertText(window, c.source, c.input, c.target), c.shown)
+            << c.input << ' ' << c.source << " to " << c.target;
+    }
+};
+
+// The caption, Tag and panel text of a source or target item; null when there is none.
+inline const ItemText* findItemText(const WindowTables& tables, std::string_view item) {
+    const auto ref = tables.findItem(item);
+    if (!ref)
+        return nullptr;
+    const UnitItem& unit = tables.families()[ref->family].unit(ref->unit);
+    return ref->role == ItemRole::Source ? &unit.source : &unit.target;
+}
+
+// One window's families with a selection each, its ResultValue variables and its input box.
+class WindowSession {
+public:
+    explicit WindowSession(const WindowTable& window)
+        : tables_(window), selections_(tables_.families().size()),
+          results_(tables_.resultValueCount(), 0.0f) {}
+
+    const WindowTables& tables() const { return tables_; }
+    void type(std::string text) { input_ = std::move(text); }
+
+    // A source item gives its panel text, a target item the result box text (empty when
+    // the product lay beyond the single range).
+    std::string choose(std::string_view item) {
+        const UnitRef ref = tables_.findItem(item).value();
+        const QuantityFamily& family = tables_.families()[ref.family];
+        if (ref.role == ItemRole::Source)
+            return std::string(SelectSourceUnit(family, selections_[ref.family], ref.unit));
+        return ConvertToTargetUnit(family, selections_[ref.family], ref.unit,
+                                   results_.at(family.resultSlot()), [this] { return input_; })
+            .resultText;
+    }
+
+private:
+    WindowTables tables_;
+    std::vector<SourceSelection> selections_;
+    std::vector<ResultValue> results_;
+    std::string input_;
+};
+
+} // namespace vc::testing
