@@ -5,32 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 namespace vc {
 namespace {
 
+using Case = testing::ConversionCase;
 using testing::convertText;
 using testing::kOverflow;
-
-struct Case {
-    const char* source;
-    const char* input;
-    const char* target;
-    std::string_view shown;
-};
-
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.input << ' ' << c.source << " to " << c.target;
-}
 
 class LengthWindowConversionTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(LengthWindowConversionTest, ShowsTheExpectedText) {
     const Case& c = GetParam();
-    EXPECT_EQ(convertText(lengthWindowTable(), c.source, c.input, c.target), c.shown)
-        << c.input << ' ' << c.source << " to " << c.target;
+    EXPECT_EQ(convertText(lengthWindowTable(), c), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,56 +91,32 @@ TEST(LengthWindowTablesTest, StoresLengthFactorsToFifteenDigits) {
 }
 
 TEST(LengthWindowTablesTest, KeepsPanelTextsApartFromCaptionsAndTags) {
-    const WindowTables tables(lengthWindowTable());
-    struct Expect {
-        const char* item;
-        const char* caption;
-        const char* tag;
-        const char* label;
-    };
-    for (const Expect& e :
-         {Expect{"FromMiles", "From Mile (Statute)", "Mile (Statute)", "Mile"},
-          Expect{"ToCubits", "To Cubit (18\")", "Cubit (18\")", "Cubit"},
-          Expect{"FromDecimeters", "From Decimeter ", "Decimeter", "Decimeter"},
-          Expect{"ToAstronomicalUnits", "To Astronomical Unit", "Astronomical Units",
-                 "Astronomical Unit"},
-          Expect{"ToCalorieNutrition", "To Calorie (Nutrition)", "Calorie (Nutritional)",
-                 "Calorie (Nutrition)"},
-          Expect{"FromBritishThermalUnitIntl", "From British Thermal Unit (Int'l)",
-                 "BTU (International)", "BTU (International)"}}) {
-        const auto ref = tables.findItem(e.item);
-        ASSERT_TRUE(ref) << e.item;
-        const UnitItem& unit = tables.families()[ref->family].unit(ref->unit);
-        const ItemText& text = ref->role == ItemRole::Source ? unit.source : unit.target;
-        EXPECT_EQ(text.caption, e.caption);
-        EXPECT_EQ(text.tag, e.tag);
-        EXPECT_EQ(text.label, e.label);
-    }
+    for (const ItemText& expected :
+         {ItemText{"FromMiles", "From Mile (Statute)", "Mile (Statute)", "Mile"},
+          ItemText{"ToCubits", "To Cubit (18\")", "Cubit (18\")", "Cubit"},
+          ItemText{"FromDecimeters", "From Decimeter ", "Decimeter", "Decimeter"},
+          ItemText{"ToAstronomicalUnits", "To Astronomical Unit", "Astronomical Units",
+                   "Astronomical Unit"},
+          ItemText{"ToCalorieNutrition", "To Calorie (Nutrition)", "Calorie (Nutritional)",
+                   "Calorie (Nutrition)"},
+          ItemText{"FromBritishThermalUnitIntl", "From British Thermal Unit (Int'l)",
+                   "BTU (International)", "BTU (International)"}})
+        EXPECT_EQ(testing::itemTextOf(lengthWindowTable(), expected.name), expected);
 }
 
 // The three families write one ResultValue: a target of a family with no ticked source
 // shows whatever any of them stored last, and a ticked source of another family is unused.
 TEST(LengthWindowTablesTest, ThreeFamiliesShareOneResult) {
-    const WindowTables tables(lengthWindowTable());
-    ASSERT_EQ(tables.resultValueCount(), 1u);
-    std::vector<ResultValue> results(tables.resultValueCount(), 0.0f);
-    std::vector<SourceSelection> selections(tables.families().size());
-    const auto use = [&](const char* item) {
-        const UnitRef ref = *tables.findItem(item);
-        const QuantityFamily& family = tables.families()[ref.family];
-        if (ref.role == ItemRole::Source)
-            return std::string(SelectSourceUnit(family, selections[ref.family], ref.unit));
-        return ConvertToTargetUnit(family, selections[ref.family], ref.unit,
-                                   results[family.resultSlot()], [] { return std::string("5"); })
-            .resultText;
-    };
-    EXPECT_EQ(use("ToDegrees"), " 0");
-    use("FromMiles");
-    EXPECT_EQ(use("FromJoule"), "Joule");
-    EXPECT_EQ(use("ToKilometers"), " 8.04672");
-    EXPECT_EQ(use("ToDegrees"), " 8.04672");
-    EXPECT_EQ(use("ToErg"), " 5E+07");
-    EXPECT_EQ(use("ToRevolutions"), " 5E+07");
+    ASSERT_EQ(lengthWindowTable().resultValueCount, 1u);
+    testing::WindowSession window(lengthWindowTable());
+    window.input = "5";
+    EXPECT_EQ(window.click("ToDegrees"), " 0");
+    window.click("FromMiles");
+    EXPECT_EQ(window.click("FromJoule"), "Joule");
+    EXPECT_EQ(window.click("ToKilometers"), " 8.04672");
+    EXPECT_EQ(window.click("ToDegrees"), " 8.04672");
+    EXPECT_EQ(window.click("ToErg"), " 5E+07");
+    EXPECT_EQ(window.click("ToRevolutions"), " 5E+07");
 }
 
 } // namespace
