@@ -1,10 +1,15 @@
 #include "families/category_tables.h"
+#include "time_vel_families.h"
+
+#include <array>
 
 namespace vc {
 
-// The window's families are not built yet: it opens with its frame only.
 const WindowTable& timeVelWindowTable() {
-    static const WindowTable table{"frmTime_Vel", {}, {}, 1};
+    using namespace time_vel_window;
+    static const std::array families{&timeFamily(), &velocityFamily()};
+    static const std::array menuBar{timeMenus(), velocityMenus()};
+    static const WindowTable table{"frmTime_Vel", families, menuBar, 1};
     return table;
 }
 
