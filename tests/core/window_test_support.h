@@ -1,7 +1,7 @@
 #pragma once
 // What the window table tests share: a worked example with a readable name and the suite
-// that converts it, the texts of an item found by name, and a session that drives a
-// window's families the way its menus do.
+// that converts it, the texts of an item found by name, the outline of a menu tree, and a
+// session that drives a window's families the way its menus do.
 
 #include "conversion_helpers.h"
 
@@ -44,6 +44,17 @@ inline const ItemText* findItemText(const WindowTables& tables, std::string_view
         return nullptr;
     const UnitItem& unit = tables.families()[ref->family].unit(ref->unit);
     return ref->role == ItemRole::Source ? &unit.source : &unit.target;
+}
+
+// The submenus and separators of a menu tree, one line each as "level name caption|tag";
+// unit entries are left out.
+inline std::vector<std::string> menuOutline(const MenuTree& tree) {
+    std::vector<std::string> lines;
+    for (const MenuEntry& entry : tree)
+        if (entry.kind != MenuKind::UnitEntry)
+            lines.push_back(std::to_string(entry.level) + ' ' + std::string(entry.name) + ' ' +
+                            std::string(entry.caption) + '|' + std::string(entry.tag));
+    return lines;
 }
 
 // One window's families with a selection each, its ResultValue variables and its input box.
