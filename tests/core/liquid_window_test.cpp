@@ -192,22 +192,6 @@ TEST(LiquidWindowTablesTest, KeepsPanelTextsApartFromCaptionsAndTags) {
     }
 }
 
-// The unit entries that a submenu of the window's menu bar holds, in menu order.
-std::vector<std::string_view> unitEntriesOf(std::string_view submenuName) {
-    for (const MenuTree& tree : liquidWindowTable().menuBar) {
-        for (auto it = tree.begin(); it != tree.end(); ++it) {
-            if (it->name != submenuName)
-                continue;
-            std::vector<std::string_view> items;
-            for (auto child = it + 1; child != tree.end() && child->level > it->level; ++child)
-                if (child->kind == MenuKind::UnitEntry)
-                    items.push_back(child->name);
-            return items;
-        }
-    }
-    return {};
-}
-
 TEST(LiquidWindowTablesTest, HoldsTheTwoFamilyMenus) {
     const WindowTable& window = liquidWindowTable();
     ASSERT_EQ(window.menuBar.size(), 2u);
@@ -222,8 +206,8 @@ TEST(LiquidWindowTablesTest, HoldsTheTwoFamilyMenus) {
 }
 
 TEST(LiquidWindowTablesTest, OnlyTheLiquidTargetMenuListsCubicInchBeforeCubicFeet) {
-    const auto sources = unitEntriesOf("From");
-    const auto targets = unitEntriesOf("mnuTo");
+    const auto sources = testing::submenuUnitEntries(liquidWindowTable(), "From");
+    const auto targets = testing::submenuUnitEntries(liquidWindowTable(), "mnuTo");
     ASSERT_EQ(sources.size(), 25u);
     ASSERT_EQ(targets.size(), 25u);
     EXPECT_EQ(sources[4], "FromCubicFeet");
