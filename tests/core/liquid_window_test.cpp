@@ -218,8 +218,7 @@ TEST(LiquidWindowTablesTest, OnlyTheLiquidTargetMenuListsCubicInchBeforeCubicFee
     EXPECT_EQ(targets[24], "ToTablespoons");
 }
 
-// Each family stores into and shows its own result and keeps its own source selection,
-// while the two share the panels.
+// Each family stores into and shows its own result and keeps its own source selection.
 TEST(LiquidWindowResultsTest, EachFamilyKeepsAResultOfItsOwn) {
     testing::WindowSession window(liquidWindowTable());
     ASSERT_EQ(window.tables().resultValueCount(), 2u);
