@@ -1,10 +1,15 @@
 #include "families/category_tables.h"
+#include "liquid_families.h"
+
+#include <array>
 
 namespace vc {
 
-// The window's families are not built yet: it opens with its frame only.
 const WindowTable& liquidWindowTable() {
-    static const WindowTable table{"frmLiquid", {}, {}, 2};
+    using namespace liquid_window;
+    static const std::array families{&liquidVolumeFamily(), &powerFamily()};
+    static const std::array menuBar{liquidVolumeMenus(), powerMenus()};
+    static const WindowTable table{"frmLiquid", families, menuBar, kResultValueCount};
     return table;
 }
 

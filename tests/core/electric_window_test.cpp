@@ -194,60 +194,54 @@ TEST(ElectricWindowTablesTest, KeepsOddCaptionsAndPanelTexts) {
 
 // The submenus and separators of both top menus; unit entries are left out.
 TEST(ElectricWindowTablesTest, NestsEachFamilyUnderItsTopMenu) {
-    const auto outline = [](const MenuTree& tree) {
-        std::vector<std::string> lines;
-        for (const MenuEntry& entry : tree)
-            if (entry.kind != MenuKind::UnitEntry)
-                lines.push_back(std::to_string(entry.level) + ' ' + std::string(entry.name) + ' ' +
-                                std::string(entry.caption) + '|' + std::string(entry.tag));
-        return lines;
-    };
     const WindowTable& window = electricWindowTable();
     ASSERT_EQ(window.menuBar.size(), 2u);
-    EXPECT_EQ(outline(window.menuBar[0]), (std::vector<std::string>{
-                                              "1 mnuElectricity &Electricity|",
-                                              "2 mnuElectricCrg &Electric Charge|",
-                                              "3 mnuSSSSSSource &Source|",
-                                              "3 mnuAbcc -|",
-                                              "3 ToTemperature &Target|Target ",
-                                              "2 mnuTT -|",
-                                              "2 mnuElectricCurrent &Electric Current|",
-                                              "3 mnuSSSSSource &Source|",
-                                              "3 mnuTTT -|",
-                                              "3 mnuTTTTTarget &Target|",
-                                              "2 mnuSS -|",
-                                              "2 mnuElectricPotential &Electric Potential|",
-                                              "3 mnuSSSorce &Source|",
-                                              "3 mnuTTTT -|",
-                                              "3 mnuTTTTTTarget &Target|",
-                                              "2 mnuVv -|",
-                                              "2 mnuElectricResis &Electric Resistance|",
-                                              "3 mnuSSSSSSSource &Source|",
-                                              "3 mnuVvv -|",
-                                              "3 mnuTTTTTTTarget &Target|",
-                                          }));
-    EXPECT_EQ(outline(window.menuBar[1]), (std::vector<std::string>{
-                                              "1 mnuMagnetism &Magnetism|",
-                                              "2 mnuMagFieldStrength Magnetic Field &Strength|",
-                                              "3 mnuSource &Source|",
-                                              "3 mnuAbc -|",
-                                              "3 mnuTarget &Target|",
-                                              "2 mnuAbb -|",
-                                              "2 mnuMagFlux &Magnetic Flux|",
-                                              "3 mnuSSource &Source|",
-                                              "3 mnuAa -|",
-                                              "3 mnuTTarget &Target|",
-                                              "2 mnuAaa -|",
-                                              "2 mnuMagFluxDens &Magnetic Flux Density|",
-                                              "3 mnuSSSource &Source|",
-                                              "3 mnuBb -|",
-                                              "3 mnuTTTarget &Target|",
-                                              "2 mnuCc -|",
-                                              "2 mnuMagForce &Magnetic Force|",
-                                              "3 mnuSSSSource &Source|",
-                                              "3 mnuCcc -|",
-                                              "3 mnuTTTTarget &Target|",
-                                          }));
+    EXPECT_EQ(testing::menuOutline(window.menuBar[0]),
+              (std::vector<std::string>{
+                  "1 mnuElectricity &Electricity|",
+                  "2 mnuElectricCrg &Electric Charge|",
+                  "3 mnuSSSSSSource &Source|",
+                  "3 mnuAbcc -|",
+                  "3 ToTemperature &Target|Target ",
+                  "2 mnuTT -|",
+                  "2 mnuElectricCurrent &Electric Current|",
+                  "3 mnuSSSSSource &Source|",
+                  "3 mnuTTT -|",
+                  "3 mnuTTTTTarget &Target|",
+                  "2 mnuSS -|",
+                  "2 mnuElectricPotential &Electric Potential|",
+                  "3 mnuSSSorce &Source|",
+                  "3 mnuTTTT -|",
+                  "3 mnuTTTTTTarget &Target|",
+                  "2 mnuVv -|",
+                  "2 mnuElectricResis &Electric Resistance|",
+                  "3 mnuSSSSSSSource &Source|",
+                  "3 mnuVvv -|",
+                  "3 mnuTTTTTTTarget &Target|",
+              }));
+    EXPECT_EQ(testing::menuOutline(window.menuBar[1]),
+              (std::vector<std::string>{
+                  "1 mnuMagnetism &Magnetism|",
+                  "2 mnuMagFieldStrength Magnetic Field &Strength|",
+                  "3 mnuSource &Source|",
+                  "3 mnuAbc -|",
+                  "3 mnuTarget &Target|",
+                  "2 mnuAbb -|",
+                  "2 mnuMagFlux &Magnetic Flux|",
+                  "3 mnuSSource &Source|",
+                  "3 mnuAa -|",
+                  "3 mnuTTarget &Target|",
+                  "2 mnuAaa -|",
+                  "2 mnuMagFluxDens &Magnetic Flux Density|",
+                  "3 mnuSSSource &Source|",
+                  "3 mnuBb -|",
+                  "3 mnuTTTarget &Target|",
+                  "2 mnuCc -|",
+                  "2 mnuMagForce &Magnetic Force|",
+                  "3 mnuSSSSource &Source|",
+                  "3 mnuCcc -|",
+                  "3 mnuTTTTarget &Target|",
+              }));
 }
 
 // The Electricity families share the window's first result, the Magnetism families its

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,33 +175,17 @@ TEST(TimeVelWindowTablesTest, KeepsOddNamesCaptionsAndPanelTexts) {
     EXPECT_FALSE(tables.findItem("FromInchesPerSecond"));
 }
 
-// The unit entries of one submenu of a window's menu bar, in menu order.
-std::vector<std::string> entriesOf(const WindowTable& window, std::string_view submenuName) {
-    for (const MenuTree& tree : window.menuBar) {
-        const auto start = std::find_if(tree.begin(), tree.end(),
-                                        [&](const MenuEntry& e) { return e.name == submenuName; });
-        if (start == tree.end())
-            continue;
-        std::vector<std::string> names;
-        for (auto it = start + 1; it != tree.end() && it->level > start->level; ++it)
-            if (it->level == start->level + 1 && it->kind == MenuKind::UnitEntry)
-                names.emplace_back(it->name);
-        return names;
-    }
-    return {};
-}
-
 TEST(TimeVelWindowTablesTest, MoreVelocitySubmenusOrderTheMetreUnitsApart) {
-    const auto sources = entriesOf(timeVelWindowTable(), "mnuSMoreVelocity");
-    const auto targets = entriesOf(timeVelWindowTable(), "mnuTMoreVelocity");
+    const auto sources = testing::submenuUnitEntries(timeVelWindowTable(), "mnuSMoreVelocity");
+    const auto targets = testing::submenuUnitEntries(timeVelWindowTable(), "mnuTMoreVelocity");
     ASSERT_EQ(sources.size(), 21u);
     ASSERT_EQ(targets.size(), 21u);
     EXPECT_EQ(sources[3], "FromMetersPerPicosecond");
     EXPECT_EQ(sources[4], "FromMetersPerNanosecond");
     EXPECT_EQ(targets[3], "ToMetersPerNanosecond");
     EXPECT_EQ(targets[4], "ToMetersPerPicosecond");
-    EXPECT_EQ(entriesOf(timeVelWindowTable(), "mnuSSource").size(), 21u);
-    EXPECT_EQ(entriesOf(timeVelWindowTable(), "mnuTTarget").size(), 21u);
+    EXPECT_EQ(testing::submenuUnitEntries(timeVelWindowTable(), "mnuSSource").size(), 21u);
+    EXPECT_EQ(testing::submenuUnitEntries(timeVelWindowTable(), "mnuTTarget").size(), 21u);
 }
 
 // Time and velocity keep one result: a target of either family chosen with none of its own

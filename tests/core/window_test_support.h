@@ -1,12 +1,14 @@
 #pragma once
 // What the window table tests share: a worked example with a readable name and the suite
-// that converts it, the texts of an item found by name, and a session that drives a
-// window's families the way its menus do.
+// that converts it, the texts of an item found by name, the outline of a menu tree, the
+// unit entries of a submenu, and a session that drives a window's families the way its
+// menus do.
 
 #include "conversion_helpers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -44,6 +46,34 @@ inline const ItemText* findItemText(const WindowTables& tables, std::string_view
         return nullptr;
     const UnitItem& unit = tables.families()[ref->family].unit(ref->unit);
     return ref->role == ItemRole::Source ? &unit.source : &unit.target;
+}
+
+// The submenus and separators of a menu tree, one line each as "level name caption|tag";
+// unit entries are left out.
+inline std::vector<std::string> menuOutline(const MenuTree& tree) {
+    std::vector<std::string> lines;
+    for (const MenuEntry& entry : tree)
+        if (entry.kind != MenuKind::UnitEntry)
+            lines.push_back(std::to_string(entry.level) + ' ' + std::string(entry.name) + ' ' +
+                            std::string(entry.caption) + '|' + std::string(entry.tag));
+    return lines;
+}
+
+// The unit entries directly under one submenu of a window's menu bar, in menu order.
+inline std::vector<std::string> submenuUnitEntries(const WindowTable& window,
+                                                   std::string_view submenuName) {
+    for (const MenuTree& tree : window.menuBar) {
+        const auto start = std::find_if(tree.begin(), tree.end(),
+                                        [&](const MenuEntry& e) { return e.name == submenuName; });
+        if (start == tree.end())
+            continue;
+        std::vector<std::string> names;
+        for (auto it = start + 1; it != tree.end() && it->level > start->level; ++it)
+            if (it->level == start->level + 1 && it->kind == MenuKind::UnitEntry)
+                names.emplace_back(it->name);
+        return names;
+    }
+    return {};
 }
 
 // One window's families with a selection each, its ResultValue variables and its input box.

@@ -1,0 +1,163 @@
+#include "liquid_families.h"
+
+#include <array>
+
+namespace vc::liquid_window {
+namespace {
+
+// Sizes in litres. The US measures all follow from the gallon of 231 cubic inches and the
+// cubic inch of 0.016387064 litre.
+constexpr std::array kLiquidVolumeUnits{
+    UnitItem{{"FromBarrels", "From Barrel (US)", "Barrel (US)", "Barrel"},
+             {"ToBarrels", "To Barrel (US)", "Barrel (US)", "Barrel"},
+             119.240471196},
+    UnitItem{{"FromCentiliters", "From Centiliter", "Centiliter", "Centiliter"},
+             {"ToCentiliters", "To Centiliter", "Centiliter", "Centiliter"},
+             0.01},
+    UnitItem{
+        {"FromCubicCentimeters", "From Cubic Centimeter", "Cubic Centimeter", "Cubic Centimeter"},
+        {"ToCubicCentimeters", "To Cubic Centimeter", "Cubic Centimeter", "Cubic Centimeter"},
+        0.001},
+    UnitItem{{"FromCubicDecimeters", "From Cubic Decimeter", "Cubic Decimeter", "Cubic Decimeter"},
+             {"ToCubicDecimeters", "To Cubic Decimeter", "Cubic Decimeter", "Cubic Decimeter"},
+             1},
+    UnitItem{{"FromCubicFeet", "From Cubic Feet", "Cubic Feet", "Cubic Feet"},
+             {"ToCubicFeet", "To Cubic Feet", "Cubic Feet", "Cubic Feet"},
+             28.316846592},
+    UnitItem{{"FromCubicInches", "From Cubic Inch", "Cubic Inch", "Cubic Inch"},
+             {"ToCubicInches", "To Cubic Inch", "Cubic Inch", "Cubic Inch"},
+             0.016387064},
+    UnitItem{{"FromCubicMeters", "From Cubic Meter", "Cubic Meter", "Cubic Meter"},
+             {"ToCubicMeters", "To Cubic Meter", "Cubic Meter", "Cubic Meter"},
+             1000},
+    UnitItem{
+        {"FromCubicMillimeters", "From Cubic Millimeter", "Cubic Millimeter", "Cubic Millimeter"},
+        {"ToCubicMillimeters", "To Cubic Millimeter", "Cubic Millimeter", "Cubic Millimeter"},
+        1e-6},
+    UnitItem{
+        {"FromCups", "From Cup", "Cup", "Cup"}, {"ToCups", "To Cup", "Cup", "Cup"}, 0.2365882365},
+    UnitItem{{"FromDecaliters", "From Decaliter", "Decaliter", "Decaliter"},
+             {"ToDecaliters", "To Decaliter", "Decaliter", "Decaliter"},
+             10},
+    UnitItem{{"FromDeciliters", "From Deciliter", "Deciliter", "Deciliter"},
+             {"ToDeciliters", "To Deciliter", "Deciliter", "Deciliter"},
+             0.1},
+    UnitItem{{"FromDramsF", "From Dram (Fluid)", "Dram (Fluid)", "Dram (Fluid)"},
+             {"ToDramsF", "To Dram (Fluid)", "Dram (Fluid)", "Dram (Fluid)"},
+             0.0036966911953125},
+    UnitItem{{"FromGallons", "From Gallon (US)", "Gallon (US)", "Gallon (US)"},
+             {"ToGallons", "To Gallon (US)", "Gallon (US)", "Gallon (US)"},
+             3.785411784},
+    UnitItem{{"FromGills", "From Gill", "Gill", "Gill"},
+             {"ToGills", "To Gill", "Gill", "Gill"},
+             0.11829411825},
+    UnitItem{{"FromHectoliters", "From Hectoliter", "Hectoliter", "Hectoliter"},
+             {"ToHectoliters", "To Hectoliter", "Hectoliter", "Hectoliter"},
+             100},
+    UnitItem{{"FromKiloliters", "From Kiloliter", "Kiloliter", "Kiloliter"},
+             {"ToKiloliters", "To Kiloliter", "Kiloliter", "Kiloliter"},
+             1000},
+    UnitItem{{"FromLiters", "From Liter", "Liter", "Liter"},
+             {"ToLiters", "To Liter", "Liter", "Liter"},
+             1},
+    UnitItem{{"FromMicroliters", "From Microliter", "Microliter", "Microliter"},
+             {"ToMicroliters", "To Microliter", "Microliter", "Microliter"},
+             1e-6},
+    UnitItem{{"FromMilliliters", "From Milliliter", "Milliliter", "Milliliter"},
+             {"ToMilliliters", "To Milliliter", "Milliliter", "Milliliter"},
+             0.001},
+    UnitItem{{"FromMinims", "From Minim", "Minim", "Minim"},
+             {"ToMinims", "To Minim", "Minim", "Minim"},
+             0.000061611519921875},
+    UnitItem{{"FromOunces", "From Ounce (Fluid)", "Ounce (Fluid)", "Ounce (Fluid)"},
+             {"ToOunces", "To Ounce (Fluid)", "Ounce (Fluid)", "Ounce (Fluid)"},
+             0.0295735295625},
+    UnitItem{{"FromPints", "From Pint (Fluid)", "Pint (Fluid)", "Pint (Fluid)"},
+             {"ToPints", "To Pint (Fluid)", "Pint (Fluid)", "Pint (Fluid)"},
+             0.473176473},
+    UnitItem{{"FromQuarts", "From Quart (Fluid)", "Quart (Fluid)", "Quart (Fluid)"},
+             {"ToQuarts", "To Quart (Fluid)", "Quart (Fluid)", "Quart (Fluid)"},
+             0.946352946},
+    UnitItem{{"FromTeaspoons", "From Teaspoon", "Teaspoon", "Teaspoon"},
+             {"ToTeaspoons", "To Teaspoon", "Teaspoon", "Teaspoon"},
+             0.00492892159375},
+    UnitItem{{"FromTablespoons", "From Tablespoon", "Tablespoon", "Tablespoon"},
+             {"ToTablespoons", "To Tablespoon", "Tablespoon", "Tablespoon"},
+             0.01478676478125},
+};
+
+// The Target submenu lists Cubic Inch before Cubic Feet; the Source submenu does not.
+constexpr std::array kLiquidVolumeMenus{
+    submenu(1, "mnuLiquid", "&Liquid ", "Liquid Measure"),
+    submenu(2, "From", "&Source", "Source "),
+    unitEntry(3, "FromBarrels"),
+    unitEntry(3, "FromCentiliters"),
+    unitEntry(3, "FromCubicCentimeters"),
+    unitEntry(3, "FromCubicDecimeters"),
+    unitEntry(3, "FromCubicFeet"),
+    unitEntry(3, "FromCubicInches"),
+    unitEntry(3, "FromCubicMeters"),
+    unitEntry(3, "FromCubicMillimeters"),
+    unitEntry(3, "FromCups"),
+    unitEntry(3, "FromDecaliters"),
+    unitEntry(3, "FromDeciliters"),
+    unitEntry(3, "FromDramsF"),
+    unitEntry(3, "FromGallons"),
+    unitEntry(3, "FromGills"),
+    unitEntry(3, "FromHectoliters"),
+    unitEntry(3, "FromKiloliters"),
+    unitEntry(3, "FromLiters"),
+    unitEntry(3, "FromMicroliters"),
+    unitEntry(3, "FromMilliliters"),
+    unitEntry(3, "FromMinims"),
+    unitEntry(3, "FromOunces"),
+    unitEntry(3, "FromPints"),
+    unitEntry(3, "FromQuarts"),
+    unitEntry(3, "FromTeaspoons"),
+    unitEntry(3, "FromTablespoons"),
+    separator(2, "mnuA"),
+    submenu(2, "mnuTo", "&Target", "Target "),
+    unitEntry(3, "ToBarrels"),
+    unitEntry(3, "ToCentiliters"),
+    unitEntry(3, "ToCubicCentimeters"),
+    unitEntry(3, "ToCubicDecimeters"),
+    unitEntry(3, "ToCubicInches"),
+    unitEntry(3, "ToCubicFeet"),
+    unitEntry(3, "ToCubicMeters"),
+    unitEntry(3, "ToCubicMillimeters"),
+    unitEntry(3, "ToCups"),
+    unitEntry(3, "ToDecaliters"),
+    unitEntry(3, "ToDeciliters"),
+    unitEntry(3, "ToDramsF"),
+    unitEntry(3, "ToGallons"),
+    unitEntry(3, "ToGills"),
+    unitEntry(3, "ToHectoliters"),
+    unitEntry(3, "ToKiloliters"),
+    unitEntry(3, "ToLiters"),
+    unitEntry(3, "ToMicroliters"),
+    unitEntry(3, "ToMilliliters"),
+    unitEntry(3, "ToMinims"),
+    unitEntry(3, "ToOunces"),
+    unitEntry(3, "ToPints"),
+    unitEntry(3, "ToQuarts"),
+    unitEntry(3, "ToTeaspoons"),
+    unitEntry(3, "ToTablespoons"),
+};
+
+constexpr FamilyTable kLiquidVolume{.name = "liquid volume",
+                                    .units = kLiquidVolumeUnits,
+                                    .pairs = {},
+                                    .resultSlot = kLiquidVolumeResult,
+                                    .displayDivisor = 100,
+                                    .factorDigits = 15};
+
+} // namespace
+
+const FamilyTable& liquidVolumeFamily() {
+    return kLiquidVolume;
+}
+std::span<const MenuEntry> liquidVolumeMenus() {
+    return kLiquidVolumeMenus;
+}
+
+} // namespace vc::liquid_window
