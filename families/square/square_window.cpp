@@ -1,10 +1,15 @@
 #include "families/category_tables.h"
+#include "square_families.h"
+
+#include <array>
 
 namespace vc {
 
-// The window's families are not built yet: it opens with its frame only.
 const WindowTable& squareWindowTable() {
-    static const WindowTable table{"frmSquare", {}, {}, 2};
+    using namespace square_window;
+    static const std::array families{&areaFamily(), &densityFamily()};
+    static const std::array menuBar{areaMenus(), densityMenus()};
+    static const WindowTable table{"frmSquare", families, menuBar, kResultCount};
     return table;
 }
 

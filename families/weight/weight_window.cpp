@@ -1,10 +1,15 @@
 #include "families/category_tables.h"
+#include "weight_families.h"
+
+#include <array>
 
 namespace vc {
 
-// The window's families are not built yet: it opens with its frame only.
 const WindowTable& weightWindowTable() {
-    static const WindowTable table{"frmWeight", {}, {}, 1};
+    using namespace weight_window;
+    static const std::array families{&weightFamily(), &volumeFamily()};
+    static const std::array menuBar{weightMenus(), volumeMenus()};
+    static const WindowTable table{"frmWeight", families, menuBar, 1};
     return table;
 }
 

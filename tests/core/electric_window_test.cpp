@@ -12,7 +12,7 @@
 namespace vc {
 namespace {
 
-using testing::factorOf;
+using Factor = testing::FactorCase;
 using testing::kOverflow;
 using Case = testing::ConversionCase;
 
@@ -131,55 +131,44 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FromMagnetomotiveForce", "2.7E38", "ToGilbert", " 3.392919E+38"},
         Case{"FromMagnetomotiveForce", "2.71E38", "ToGilbert", kOverflow}));
 
-TEST(ElectricWindowTablesTest, HoldsSizeRatiosToFifteenDigits) {
-    const WindowTable& window = electricWindowTable();
-    struct Expect {
-        const char* source;
-        const char* target;
-        double factor;
-    };
-    for (const Expect& e :
-         {Expect{"FromA", "ToSA", 2997925435.59857},
-          Expect{"FromBiot", "ToStatampere", 29979254355.9857},
-          Expect{"FromA", "ToIntlAmpereAmpere", 1.00016502722949},
-          Expect{"FromIntlAmpereAmpere", "ToSA", 2997430777.90169},
-          Expect{"FromSA", "ToIntlAmpereAmpere", 3.33619047142779e-10},
-          Expect{"FromV", "ToStatvolt", 0.00333564048466856},
-          Expect{"FromAbV", "ToSV", 3.33564048466856e-11},
-          Expect{"FromCoulomb", "ToE", 6.2414503832469e18},
-          Expect{"FromAbc", "ToElemCharge", 6.2414503832469e19},
-          Expect{"FromE", "ToSC", 4.80325125013491e-10}, Expect{"FromSC", "ToE", 2081923155.63737},
-          Expect{"FromOhm", "ToStatohm", 1.11264978213205e-12},
-          Expect{"FromAbohm", "ToStatohm", 1.11264978213205e-21},
-          Expect{"FromStatohm", "ToAbohm", 8.987554e20},
-          Expect{"FromMagnetization", "ToOe", 0.0125663706143592},
-          Expect{"FromOersted", "ToMagneticIntensity", 79.5774715459477},
-          Expect{"FromAt", "ToGilbert", 1.25663661210769}, Expect{"FromGauss", "ToGamma", 1e5}}) {
-        EXPECT_EQ(factorOf(window, e.source, e.target), e.factor) << e.source << " to " << e.target;
-    }
+class ElectricWindowFactorTest : public testing::WindowFactorTest {};
+
+TEST_P(ElectricWindowFactorTest, HoldsSizeRatiosToFifteenDigits) {
+    expectFactor(electricWindowTable());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Electric, ElectricWindowFactorTest,
+    ::testing::Values(Factor{"FromA", "ToSA", 2997925435.59857},
+                      Factor{"FromBiot", "ToStatampere", 29979254355.9857},
+                      Factor{"FromA", "ToIntlAmpereAmpere", 1.00016502722949},
+                      Factor{"FromIntlAmpereAmpere", "ToSA", 2997430777.90169},
+                      Factor{"FromSA", "ToIntlAmpereAmpere", 3.33619047142779e-10},
+                      Factor{"FromV", "ToStatvolt", 0.00333564048466856},
+                      Factor{"FromAbV", "ToSV", 3.33564048466856e-11},
+                      Factor{"FromCoulomb", "ToE", 6.2414503832469e18},
+                      Factor{"FromAbc", "ToElemCharge", 6.2414503832469e19},
+                      Factor{"FromE", "ToSC", 4.80325125013491e-10},
+                      Factor{"FromSC", "ToE", 2081923155.63737},
+                      Factor{"FromOhm", "ToStatohm", 1.11264978213205e-12},
+                      Factor{"FromAbohm", "ToStatohm", 1.11264978213205e-21},
+                      Factor{"FromStatohm", "ToAbohm", 8.987554e20},
+                      Factor{"FromMagnetization", "ToOe", 0.0125663706143592},
+                      Factor{"FromOersted", "ToMagneticIntensity", 79.5774715459477},
+                      Factor{"FromAt", "ToGilbert", 1.25663661210769},
+                      Factor{"FromGauss", "ToGamma", 1e5}));
 
 // Texts that depart from the caption, and item names whose unit parts differ in letter case.
 TEST(ElectricWindowTablesTest, KeepsOddCaptionsAndPanelTexts) {
+    testing::expectItemTexts(
+        electricWindowTable(),
+        {ItemText{"FromAba", "From abA", "", "AbA"}, ItemText{"ToAba", "To abA", "", "AbA"},
+         ItemText{"FromIntlAmpereAmpere", "From Int'l Ampere Ampere", "", "Intl Ampere Ampere"},
+         ItemText{"ToIntlAmpereAmpere", "To Intl Ampere Ampere", "", "Intl Ampere Ampere"},
+         ItemText{"ToElecInducFlux", "To Electric Induction flux", "", "Electric Induction Flux"},
+         ItemText{"ToMx", "ToMx", "", "Mx"}, ItemText{"ToabV", "To abV", "", "abV"},
+         ItemText{"ToAbC", "To AbC", "", "AbC"}, ItemText{"FromAbc", "From AbC", "", "AbC"}});
     const WindowTables tables(electricWindowTable());
-    struct Expect {
-        const char* item;
-        const char* caption;
-        const char* label;
-    };
-    for (const Expect& e :
-         {Expect{"FromAba", "From abA", "AbA"}, Expect{"ToAba", "To abA", "AbA"},
-          Expect{"FromIntlAmpereAmpere", "From Int'l Ampere Ampere", "Intl Ampere Ampere"},
-          Expect{"ToIntlAmpereAmpere", "To Intl Ampere Ampere", "Intl Ampere Ampere"},
-          Expect{"ToElecInducFlux", "To Electric Induction flux", "Electric Induction Flux"},
-          Expect{"ToMx", "ToMx", "Mx"}, Expect{"ToabV", "To abV", "abV"},
-          Expect{"ToAbC", "To AbC", "AbC"}, Expect{"FromAbc", "From AbC", "AbC"}}) {
-        const ItemText* text = testing::findItemText(tables, e.item);
-        ASSERT_TRUE(text) << e.item;
-        EXPECT_EQ(text->caption, e.caption) << e.item;
-        EXPECT_EQ(text->label, e.label) << e.item;
-        EXPECT_EQ(text->tag, "") << e.item;
-    }
     for (const auto& [source, target] : {std::pair{"FromAbc", "ToAbC"}, {"FromAbV", "ToabV"}}) {
         const auto from = tables.findItem(source);
         const auto to = tables.findItem(target);

@@ -10,6 +10,7 @@ namespace {
 
 using testing::kOverflow;
 using Case = testing::ConversionCase;
+using Factor = testing::FactorCase;
 
 class LengthWindowConversionTest : public testing::WindowConversionTest {};
 
@@ -79,39 +80,32 @@ INSTANTIATE_TEST_SUITE_P(Angle, LengthWindowConversionTest,
                                            Case{"FromDegrees", "1", "ToSeconds", " 3599.999"},
                                            Case{"FromDegrees", "1", "ToMinutes", " 60"}));
 
-TEST(LengthWindowTablesTest, StoresLengthFactorsToFifteenDigits) {
-    const WindowTable& window = lengthWindowTable();
-    EXPECT_EQ(testing::factorOf(window, "FromMiles", "ToKilometers"), 160.9344);
-    EXPECT_EQ(testing::factorOf(window, "FromLightYears", "ToAttometers"), 9.4605315607986e35);
-    EXPECT_EQ(testing::factorOf(window, "FromAttometers", "ToLightYears"), 1.05702305792592e-32);
-    EXPECT_EQ(testing::factorOf(window, "FromMiles", "ToHands"), 1584000.0);
-    EXPECT_EQ(testing::factorOf(window, "FromRadians", "ToDegrees"), 5729.57795130823);
+class LengthWindowFactorTest : public testing::WindowFactorTest {};
+
+TEST_P(LengthWindowFactorTest, StoresTheFactorToFifteenDigits) {
+    expectFactor(lengthWindowTable());
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Length, LengthWindowFactorTest,
+    ::testing::Values(Factor{"FromMiles", "ToKilometers", 160.9344},
+                      Factor{"FromLightYears", "ToAttometers", 9.4605315607986e35},
+                      Factor{"FromAttometers", "ToLightYears", 1.05702305792592e-32},
+                      Factor{"FromMiles", "ToHands", 1584000.0},
+                      Factor{"FromRadians", "ToDegrees", 5729.57795130823}));
+
 TEST(LengthWindowTablesTest, KeepsPanelTextsApartFromCaptionsAndTags) {
-    const WindowTables tables(lengthWindowTable());
-    struct Expect {
-        const char* item;
-        const char* caption;
-        const char* tag;
-        const char* label;
-    };
-    for (const Expect& e :
-         {Expect{"FromMiles", "From Mile (Statute)", "Mile (Statute)", "Mile"},
-          Expect{"ToCubits", "To Cubit (18\")", "Cubit (18\")", "Cubit"},
-          Expect{"FromDecimeters", "From Decimeter ", "Decimeter", "Decimeter"},
-          Expect{"ToAstronomicalUnits", "To Astronomical Unit", "Astronomical Units",
-                 "Astronomical Unit"},
-          Expect{"ToCalorieNutrition", "To Calorie (Nutrition)", "Calorie (Nutritional)",
-                 "Calorie (Nutrition)"},
-          Expect{"FromBritishThermalUnitIntl", "From British Thermal Unit (Int'l)",
-                 "BTU (International)", "BTU (International)"}}) {
-        const ItemText* text = testing::findItemText(tables, e.item);
-        ASSERT_TRUE(text) << e.item;
-        EXPECT_EQ(text->caption, e.caption);
-        EXPECT_EQ(text->tag, e.tag);
-        EXPECT_EQ(text->label, e.label);
-    }
+    testing::expectItemTexts(
+        lengthWindowTable(),
+        {ItemText{"FromMiles", "From Mile (Statute)", "Mile (Statute)", "Mile"},
+         ItemText{"ToCubits", "To Cubit (18\")", "Cubit (18\")", "Cubit"},
+         ItemText{"FromDecimeters", "From Decimeter ", "Decimeter", "Decimeter"},
+         ItemText{"ToAstronomicalUnits", "To Astronomical Unit", "Astronomical Units",
+                  "Astronomical Unit"},
+         ItemText{"ToCalorieNutrition", "To Calorie (Nutrition)", "Calorie (Nutritional)",
+                  "Calorie (Nutrition)"},
+         ItemText{"FromBritishThermalUnitIntl", "From British Thermal Unit (Int'l)",
+                  "BTU (International)", "BTU (International)"}});
 }
 
 // The three families write one ResultValue: a target of a family with no ticked source

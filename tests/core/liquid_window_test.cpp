@@ -12,7 +12,7 @@
 namespace vc {
 namespace {
 
-using testing::factorOf;
+using testing::FactorCase;
 using testing::kOverflow;
 using Case = testing::ConversionCase;
 
@@ -91,22 +91,10 @@ INSTANTIATE_TEST_SUITE_P(PowerCalorieIntoMegawatt, LiquidWindowConversionTest,
                                                 " 0.004184"},
                                            Case{"FromKCT", "1", "ToMegawatt", " 0.004184"}));
 
-struct FactorCase {
-    const char* source;
-    const char* target;
-    double factor;
-};
-
-void PrintTo(const FactorCase& c, std::ostream* out) {
-    *out << c.source << " to " << c.target;
-}
-
-class LiquidWindowFactorTest : public ::testing::TestWithParam<FactorCase> {};
+class LiquidWindowFactorTest : public testing::WindowFactorTest {};
 
 TEST_P(LiquidWindowFactorTest, HoldsTheFactorToFifteenDigits) {
-    const FactorCase& c = GetParam();
-    EXPECT_EQ(factorOf(liquidWindowTable(), c.source, c.target), c.factor)
-        << c.source << " to " << c.target;
+    expectFactor(liquidWindowTable());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,40 +144,28 @@ INSTANTIATE_TEST_SUITE_P(
                       FactorCase{"FromCalorieHrT", "ToKCT", 2.77777777777778e-05}));
 
 TEST(LiquidWindowTablesTest, KeepsPanelTextsApartFromCaptionsAndTags) {
-    const WindowTables tables(liquidWindowTable());
-    struct Expect {
-        const char* item;
-        const char* caption;
-        const char* tag;
-        const char* label;
-    };
-    for (const Expect& e : std::initializer_list<Expect>{
-             {"FromBarrels", "From Barrel (US)", "Barrel (US)", "Barrel"},
-             {"ToBarrels", "To Barrel (US)", "Barrel (US)", "Barrel"},
-             {"FromBtuHrI", "From BTU per Hour (Int'l)", "BTU per Hour (Intermational)",
-              "BTU per Hour (International)"},
-             {"ToBtuHrI", "To BTU per Hour (Int'l)", "BTU per Hour (International)",
-              "BTU per Hour (International)"},
-             {"FromBtuSecT", "From BTU per Second (Therm)", "BTU per Second (Therm)",
-              "BTU per Second (Therm)"},
-             {"ToBtuSecT", "To BTU per Second (Therm)", "BTU per Second (Therm)",
-              "BTU per Second (Thermal)"},
-             {"FromKCT", "From Kilocalorie per Second (Therm)", "Kilocalorie per Second (Therm)",
-              "Kilocalorie per Second (Therm)"},
-             {"ToKCT", "To Kilocalorie (Therm)", "Kilocalorie (Therm)",
-              "Kilocalorie per Second (Therm)"},
-             {"FromFtPfMin", "From Foot Pound Force per Minute", "Ft Pound Force per Minute",
-              "Ft Pound Force per Minute"},
-             {"ToFtPfHr", "To Foot Pound Force per Hour", "Ft Pound Force per Hour",
-              "Ft Pound Force per Hour"},
-             {"FromTonR", "From Ton Refrigeration", "Ton Refrigeration", "Ton Refrigeration"},
-             {"ToTonR", "To Ton Refrigeration", "Ton Refrigeration", "Ton Refrigerator"}}) {
-        const ItemText* text = testing::findItemText(tables, e.item);
-        ASSERT_TRUE(text) << e.item;
-        EXPECT_EQ(text->caption, e.caption) << e.item;
-        EXPECT_EQ(text->tag, e.tag) << e.item;
-        EXPECT_EQ(text->label, e.label) << e.item;
-    }
+    testing::expectItemTexts(
+        liquidWindowTable(),
+        {{"FromBarrels", "From Barrel (US)", "Barrel (US)", "Barrel"},
+         {"ToBarrels", "To Barrel (US)", "Barrel (US)", "Barrel"},
+         {"FromBtuHrI", "From BTU per Hour (Int'l)", "BTU per Hour (Intermational)",
+          "BTU per Hour (International)"},
+         {"ToBtuHrI", "To BTU per Hour (Int'l)", "BTU per Hour (International)",
+          "BTU per Hour (International)"},
+         {"FromBtuSecT", "From BTU per Second (Therm)", "BTU per Second (Therm)",
+          "BTU per Second (Therm)"},
+         {"ToBtuSecT", "To BTU per Second (Therm)", "BTU per Second (Therm)",
+          "BTU per Second (Thermal)"},
+         {"FromKCT", "From Kilocalorie per Second (Therm)", "Kilocalorie per Second (Therm)",
+          "Kilocalorie per Second (Therm)"},
+         {"ToKCT", "To Kilocalorie (Therm)", "Kilocalorie (Therm)",
+          "Kilocalorie per Second (Therm)"},
+         {"FromFtPfMin", "From Foot Pound Force per Minute", "Ft Pound Force per Minute",
+          "Ft Pound Force per Minute"},
+         {"ToFtPfHr", "To Foot Pound Force per Hour", "Ft Pound Force per Hour",
+          "Ft Pound Force per Hour"},
+         {"FromTonR", "From Ton Refrigeration", "Ton Refrigeration", "Ton Refrigeration"},
+         {"ToTonR", "To Ton Refrigeration", "Ton Refrigeration", "Ton Refrigerator"}});
 }
 
 TEST(LiquidWindowTablesTest, HoldsTheTwoFamilyMenus) {

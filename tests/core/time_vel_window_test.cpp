@@ -12,7 +12,7 @@ namespace vc {
 namespace {
 
 using Case = testing::ConversionCase;
-using testing::factorOf;
+using Factor = testing::FactorCase;
 using testing::kOverflow;
 
 class TimeVelWindowConversionTest : public testing::WindowConversionTest {};
@@ -70,22 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FromMillimetersPerHour", "0.000000000000000000000005", "ToMilesPerPicosecond",
              " 1.401298E-45"}));
 
-struct Factor {
-    const char* source;
-    const char* target;
-    double factor;
-};
-
-void PrintTo(const Factor& f, std::ostream* out) {
-    *out << f.source << " to " << f.target;
-}
-
-class TimeVelWindowFactorTest : public ::testing::TestWithParam<Factor> {};
+class TimeVelWindowFactorTest : public testing::WindowFactorTest {};
 
 TEST_P(TimeVelWindowFactorTest, HoldsTheFactorExactly) {
-    const Factor& f = GetParam();
-    EXPECT_EQ(factorOf(timeVelWindowTable(), f.source, f.target), f.factor)
-        << f.source << " to " << f.target;
+    expectFactor(timeVelWindowTable());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,24 +136,19 @@ INSTANTIATE_TEST_SUITE_P(
         Factor{"FromKilometersPerNanosecond", "ToMetersPerPicosecond", 100}));
 
 TEST(TimeVelWindowTablesTest, KeepsOddNamesCaptionsAndPanelTexts) {
-    const WindowTables tables(timeVelWindowTable());
-    for (const ItemText& expected :
-         {ItemText{"ToMetersPerNanosecond", "To Meter per Nanosecond", "Meter per Nanosecond",
-                   "Meters per Nanosecond"},
-          ItemText{"FromMillimetersPerSecond", "From Millimeters per Second",
-                   "Millimeter per Second", "Millimeter per Second"},
-          ItemText{"FromInchesperSecond", "From Inch per Second", "Inch per Second",
-                   "Inch per Second"},
-          ItemText{"ToMonth", "To Month (30 Days)", "Month (30 Days)", "Month (30 Days)"},
-          ItemText{"FromSecondSid", "From Second (Sidereal)", "Second (Sidereal)",
-                   "Second (Sidereal)"}}) {
-        const ItemText* text = testing::findItemText(tables, expected.name);
-        ASSERT_NE(text, nullptr) << expected.name;
-        EXPECT_EQ(text->caption, expected.caption) << expected.name;
-        EXPECT_EQ(text->tag, expected.tag) << expected.name;
-        EXPECT_EQ(text->label, expected.label) << expected.name;
-    }
+    testing::expectItemTexts(
+        timeVelWindowTable(),
+        {ItemText{"ToMetersPerNanosecond", "To Meter per Nanosecond", "Meter per Nanosecond",
+                  "Meters per Nanosecond"},
+         ItemText{"FromMillimetersPerSecond", "From Millimeters per Second",
+                  "Millimeter per Second", "Millimeter per Second"},
+         ItemText{"FromInchesperSecond", "From Inch per Second", "Inch per Second",
+                  "Inch per Second"},
+         ItemText{"ToMonth", "To Month (30 Days)", "Month (30 Days)", "Month (30 Days)"},
+         ItemText{"FromSecondSid", "From Second (Sidereal)", "Second (Sidereal)",
+                  "Second (Sidereal)"}});
 
+    const WindowTables tables(timeVelWindowTable());
     // The lower-case p of the source item still pairs it with the inch per second.
     const auto source = tables.findItem("FromInchesperSecond");
     const auto target = tables.findItem("ToInchesPerSecond");

@@ -1,14 +1,15 @@
 #pragma once
-// What the window table tests share: a worked example with a readable name and the suite
-// that converts it, the texts of an item found by name, the outline of a menu tree, the
-// unit entries of a submenu, and a session that drives a window's families the way its
-// menus do.
+// What the window table tests share: a worked example and a held factor with readable
+// names and the suites that check them, the texts of an item found by name, the outline of
+// a menu tree, the unit entries of a submenu, and a session that drives a window's
+// families the way its menus do.
 
 #include "conversion_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -39,6 +40,26 @@ protected:
     }
 };
 
+// A source item, a target item and the factor the window holds for them, compared bit for bit.
+struct FactorCase {
+    const char* source;
+    const char* target;
+    double factor;
+};
+
+inline void PrintTo(const FactorCase& c, std::ostream* out) {
+    *out << c.source << " to " << c.target;
+}
+
+// Each window's test derives its own suite from this one and names its window.
+class WindowFactorTest : public ::testing::TestWithParam<FactorCase> {
+protected:
+    void expectFactor(const WindowTable& window) const {
+        const FactorCase& c = GetParam();
+        EXPECT_EQ(factorOf(window, c.source, c.target), c.factor) << c.source << " to " << c.target;
+    }
+};
+
 // The caption, Tag and panel text of a source or target item; null when there is none.
 inline const ItemText* findItemText(const WindowTables& tables, std::string_view item) {
     const auto ref = tables.findItem(item);
@@ -46,6 +67,18 @@ inline const ItemText* findItemText(const WindowTables& tables, std::string_view
         return nullptr;
     const UnitItem& unit = tables.families()[ref->family].unit(ref->unit);
     return ref->role == ItemRole::Source ? &unit.source : &unit.target;
+}
+
+// Each item, found by its name, carries exactly the caption, Tag and panel text given.
+inline void expectItemTexts(const WindowTable& window, std::initializer_list<ItemText> expected) {
+    const WindowTables tables(window);
+    for (const ItemText& e : expected) {
+        const ItemText* text = findItemText(tables, e.name);
+        ASSERT_NE(text, nullptr) << e.name;
+        EXPECT_EQ(text->caption, e.caption) << e.name;
+        EXPECT_EQ(text->tag, e.tag) << e.name;
+        EXPECT_EQ(text->label, e.label) << e.name;
+    }
 }
 
 // The submenus and separators of a menu tree, one line each as "level name caption|tag";
