@@ -2,13 +2,14 @@
 // What the window table tests share: a worked example with a readable name and the suite
 // that converts it, the texts of an item found by name, the outline of a menu tree, the
 // unit entries of a submenu, and a session that drives a window's families the way its
-// menus do.
+// menus do, alone or through a run of menu choices.
 
 #include "conversion_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -98,11 +99,59 @@ public:
             .resultText;
     }
 
+    // Closing and showing the window again: every tick goes, the results stay.
+    void reopen() { selections_.assign(selections_.size(), SourceSelection{}); }
+
 private:
     WindowTables tables_;
     std::vector<SourceSelection> selections_;
     std::vector<ResultValue> results_;
     std::string input_;
 };
+
+// The caption, Tag and panel text expected of one item.
+struct ItemTextCase {
+    const char* item;
+    const char* caption;
+    const char* tag;
+    const char* label;
+};
+
+inline void expectItemTexts(const WindowTable& window, std::initializer_list<ItemTextCase> cases) {
+    const WindowTables tables(window);
+    for (const ItemTextCase& e : cases) {
+        const ItemText* text = findItemText(tables, e.item);
+        ASSERT_TRUE(text) << e.item;
+        EXPECT_EQ(text->caption, e.caption) << e.item;
+        EXPECT_EQ(text->tag, e.tag) << e.item;
+        EXPECT_EQ(text->label, e.label) << e.item;
+    }
+}
+
+// A run of menu choices on a fresh window: for each, the input box text at that moment,
+// the item chosen and what the session gives back (a source's panel text, a target's
+// result box text).
+struct Choice {
+    std::string_view input;
+    std::string_view item;
+    std::string_view gives;
+};
+
+struct ChoiceRun {
+    const char* name;
+    std::vector<Choice> choices;
+};
+
+inline void PrintTo(const ChoiceRun& run, std::ostream* out) {
+    *out << run.name;
+}
+
+inline void expectChoiceRun(const WindowTable& window, const ChoiceRun& run) {
+    WindowSession session(window);
+    for (const Choice& choice : run.choices) {
+        session.type(std::string(choice.input));
+        EXPECT_EQ(session.choose(choice.item), choice.gives) << run.name << ": " << choice.item;
+    }
+}
 
 } // namespace vc::testing
