@@ -2,7 +2,7 @@
 // The eight families of frmElectric: the four of the Electricity menu share the window's
 // first result, the four of the Magnetism menu its second. All show their result undivided.
 
-#include "family_submenu.h"
+#include "families/family_submenu.h"
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 // What the window table tests share: a worked example and a held factor with readable
 // names and the suites that check them, the texts of an item found by name, the outline of
 // a menu tree, the unit entries of a submenu, and a session that drives a window's
-// families the way its menus do.
+// families the way its menus do, alone or through a run of menu choices.
 
 #include "conversion_helpers.h"
 
@@ -131,11 +131,40 @@ public:
             .resultText;
     }
 
+    // Closing and showing the window again: every tick goes, the results stay.
+    void reopen() { selections_.assign(selections_.size(), SourceSelection{}); }
+
 private:
     WindowTables tables_;
     std::vector<SourceSelection> selections_;
     std::vector<ResultValue> results_;
     std::string input_;
 };
+
+// A run of menu choices on a fresh window: for each, the input box text at that moment,
+// the item chosen and what the session gives back (a source's panel text, a target's
+// result box text).
+struct Choice {
+    std::string_view input;
+    std::string_view item;
+    std::string_view gives;
+};
+
+struct ChoiceRun {
+    const char* name;
+    std::vector<Choice> choices;
+};
+
+inline void PrintTo(const ChoiceRun& run, std::ostream* out) {
+    *out << run.name;
+}
+
+inline void expectChoiceRun(const WindowTable& window, const ChoiceRun& run) {
+    WindowSession session(window);
+    for (const Choice& choice : run.choices) {
+        session.type(std::string(choice.input));
+        EXPECT_EQ(session.choose(choice.item), choice.gives) << run.name << ": " << choice.item;
+    }
+}
 
 } // namespace vc::testing

@@ -1,7 +1,7 @@
 #pragma once
-// frmElectric reaches each family through a submenu of one of its two top menus; the
-// submenu holds a Source submenu, a separator and a Target submenu, and both list the
-// family's items in the order of its unit table.
+// A family's menu: a Source submenu, a separator and a Target submenu, both listing the
+// family's items in the order of its unit table. The family's menu is a submenu of a top
+// menu that may hold several families, or a top menu of its own.
 
 #include "core/family_data.h"
 
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vc::electric_window {
+namespace vc {
 
 struct FamilySubmenu {
     std::string_view name;
@@ -20,7 +20,7 @@ struct FamilySubmenu {
     std::string_view targetTag = {};
 };
 
-// A family together with the submenu that reaches it.
+// A family together with the menu that reaches it.
 struct MenuFamily {
     FamilyTable table;
     FamilySubmenu submenu;
@@ -32,4 +32,7 @@ std::vector<MenuEntry> topMenuOfFamilies(const MenuEntry& top,
                                          std::span<const MenuFamily* const> families,
                                          std::span<const std::string_view> separatorsBetween);
 
-} // namespace vc::electric_window
+// The whole tree of a top menu that is the family's own menu.
+std::vector<MenuEntry> topMenuOfFamily(const MenuFamily& family);
+
+} // namespace vc
