@@ -13,10 +13,10 @@ namespace vc::testing {
 inline constexpr std::string_view kOverflow = "<overflow>";
 
 // Ticks the source item, types the input and chooses the target item of one window's
-// family; gives the result box text, or kOverflow when nothing could be stored.
-inline std::string convertText(const WindowTable& window, std::string_view sourceItem,
+// family (tables built once may serve many calls); gives the result box text, or kOverflow
+// when nothing could be stored.
+inline std::string convertText(const WindowTables& tables, std::string_view sourceItem,
                                std::string_view input, std::string_view targetItem) {
-    const WindowTables tables(window);
     const auto source = tables.findItem(sourceItem);
     const auto target = tables.findItem(targetItem);
     if (!source || !target || source->role != ItemRole::Source ||
@@ -30,6 +30,11 @@ inline std::string convertText(const WindowTable& window, std::string_view sourc
                                                 [&] { return std::string(input); });
     return conversion.outcome == ConversionOutcome::Overflow ? std::string(kOverflow)
                                                              : conversion.resultText;
+}
+
+inline std::string convertText(const WindowTable& window, std::string_view sourceItem,
+                               std::string_view input, std::string_view targetItem) {
+    return convertText(WindowTables(window), sourceItem, input, targetItem);
 }
 
 // The factor the core uses for one source and target item of a window.

@@ -1,0 +1,36 @@
+// Velquin's Conversions: starts with the floating launcher toolbar alone.
+
+#include "frame/services.h"
+#include "window_set.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt would abort without a display; say so plainly instead.
+bool displayAvailable() {
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (!displayAvailable()) {
+        std::fputs("velquins-conversions: no display to show the windows on "
+                   "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+    QApplication application(argc, argv);
+    // The program goes on running with no window on screen until an Exit command.
+    QApplication::setQuitOnLastWindowClosed(false);
+    vc::DesktopServices services;
+    vc::WindowSet windows(services);
+    windows.start();
+    return QApplication::exec();
+}

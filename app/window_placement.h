@@ -1,0 +1,44 @@
+#pragma once
+// The program's window placement: nine places on the screen, worked out in twips with
+// single-precision arithmetic (so an odd difference leaves half a twip), and the
+// topmost band for the launcher.
+
+class QWidget;
+
+namespace vc {
+
+struct TwipSize {
+    float width;
+    float height;
+};
+
+struct TwipPoint {
+    float left;
+    float top;
+};
+
+// Each gives the window's outer top-left corner from the whole screen's size and the
+// window's outer size. Nothing is clamped: a window larger than the screen gets a
+// negative place.
+TwipPoint PlaceFormCentered(TwipSize screen, TwipSize window);
+TwipPoint PlaceFormTopCenter(TwipSize screen, TwipSize window);
+TwipPoint PlaceFormBottomLeft(TwipSize screen, TwipSize window);
+TwipPoint PlaceFormTopLeft(TwipSize screen, TwipSize window);
+TwipPoint PlaceFormTopRight(TwipSize screen, TwipSize window);
+TwipPoint PlaceFormMiddleLeft(TwipSize screen, TwipSize window);
+TwipPoint PlaceFormMiddleRight(TwipSize screen, TwipSize window);
+TwipPoint PlaceFormBottomCenter(TwipSize screen, TwipSize window);
+TwipPoint PlaceFormBottomRight(TwipSize screen, TwipSize window);
+
+using Placement = TwipPoint (*)(TwipSize screen, TwipSize window);
+
+// Moves the form to the place the procedure gives for its screen and its present size.
+void PlaceForm(QWidget& form, Placement placement);
+TwipSize ScreenSizeOf(const QWidget& form);
+TwipSize OuterSizeOf(QWidget& form);
+void MoveFormTo(QWidget& form, TwipPoint place);
+
+// Keeps the window above every window that is not topmost; its place and size stay.
+void MakeFormTopmost(QWidget& form);
+
+} // namespace vc

@@ -1,0 +1,41 @@
+#pragma once
+// A window object's on-screen form: made by the first show or hide, gone when the window
+// is closed, made anew by the next show or hide. The object that holds it lives on.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <utility>
+
+namespace vc {
+
+template <class Form> class FormHolder {
+public:
+    FormHolder() = default;
+    FormHolder(const FormHolder&) = delete;
+    FormHolder& operator=(const FormHolder&) = delete;
+    ~FormHolder() { delete form_.data(); }
+
+    Form* get() const { return form_.data(); }
+    bool exists() const { return !form_.isNull(); }
+
+    template <class... Args> Form& create(Args&&... args) {
+        form_ = new Form(std::forward<Args>(args)...);
+        return *form_;
+    }
+
+    // Closing may start inside one of the form's own event handlers, so the form is
+    // taken off the screen now and deleted once that handler has returned.
+    void close() {
+        if (Form* form = form_.data()) {
+            form_.clear();
+            form->hide();
+            form->deleteLater();
+        }
+    }
+
+private:
+    QPointer<Form> form_;
+};
+
+} // namespace vc

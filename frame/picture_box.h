@@ -1,0 +1,31 @@
+#pragma once
+// A picture from the program's resources, either stretched to the box or drawn at its
+// own size from the top-left corner and cut off at the edges. A picture that is not
+// there shows nothing.
+
+#include "clickable_frame.h"
+
+#include <QString>
+
+class QSvgRenderer;
+
+namespace vc {
+
+enum class PictureFit { Stretch, NaturalSize };
+
+class PictureBox : public ClickableFrame {
+    Q_OBJECT
+public:
+    PictureBox(const QString& resourcePath, PictureFit fit, QWidget* parent = nullptr);
+
+    bool hasPicture() const { return renderer_ != nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer* renderer_ = nullptr;
+    PictureFit fit_;
+};
+
+} // namespace vc

@@ -1,0 +1,37 @@
+#include "text_box.h"
+
+#include <QKeyEvent>
+
+namespace vc {
+
+TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabChangesFocus(true);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    document()->setDocumentMargin(1);
+}
+
+void TextBox::setKeyFilter(KeyFilter filter) {
+    keyFilter_ = std::move(filter);
+    // Composed input would bypass the filter; the box takes plain keys only.
+    setAttribute(Qt::WA_InputMethodEnabled, !keyFilter_);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (keyFilter_) {
+        const int selectionStart = textCursor().selectionStart();
+        for (const QChar character : event->text()) {
+            if (keyFilter_(character.unicode(), selectionStart) == 0) {
+                event->accept();
+                return;
+            }
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+} // namespace vc

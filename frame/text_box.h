@@ -1,0 +1,29 @@
+#pragma once
+// The input and result boxes: editable plain text whose typed keys may pass a key filter
+// first. Pasted and dropped text is never filtered.
+
+#include <QPlainTextEdit>
+
+#include <functional>
+
+namespace vc {
+
+// Gets the typed character's code and the selection start; gives the code to insert, or
+// 0 to insert nothing.
+using KeyFilter = std::function<int(int keyCode, int selectionStart)>;
+
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    void setKeyFilter(KeyFilter filter);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    KeyFilter keyFilter_;
+};
+
+} // namespace vc

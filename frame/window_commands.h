@@ -1,0 +1,22 @@
+#pragma once
+// The commands of the window set that a category window's menus and buttons start.
+
+#include "families/category_tables.h"
+
+namespace vc {
+
+enum class WeatherChart { DewPoint, HeatIndex, WindChill };
+
+class WindowCommands {
+public:
+    virtual ~WindowCommands() = default;
+
+    virtual void ShowCategoryWindow(CategoryId target) = 0;
+    virtual void ShowLauncherToolbar() = 0;
+    virtual void HelpNotice() = 0;
+    virtual void ExitProgram() = 0;
+    virtual void ShowAboutWindow() = 0;
+    virtual void ShowWeatherChart(WeatherChart chart) = 0;
+};
+
+} // namespace vc
