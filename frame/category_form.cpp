@@ -153,7 +153,7 @@ void CategoryForm::buildMenus(const FrameSettings& settings, const WindowTables&
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
     // The window's own font is not the menus' font.
-    bar->setFont(QApplication::font());
+    bar->setFont(makeFont(kMenuFont));
     familyMenus_ = std::make_unique<FamilyMenus>(
         *bar, tables, results, ConversionControls{label2_, label3_, text1_, text2_}, [this] {
             services_.showMessage(this, MessageIcon::Warning, kOverflowTitle, kOverflowText);
