@@ -93,6 +93,19 @@ private slots:
         QCOMPARE(clipboard->text(), clipboardAfter);
     }
 
+    void copyKeyRunsTheMenuCommand() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+        QPlainTextEdit* focused = select("Text1", "12345", 2, 2);
+        QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+        select("Text2", "12345", 1, 3);
+        QTest::keyClick(box("Text2"), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(box("Text2")->toPlainText(), QStringLiteral("145"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("23"));
+    }
+
     void editShortcuts() {
         QCOMPARE(ui->action(window, "mnuCut")->shortcut(), QKeySequence("Ctrl+X"));
         QCOMPARE(ui->action(window, "mnuCopy")->shortcut(), QKeySequence("Ctrl+C"));
