@@ -45,7 +45,7 @@ std::optional<CategoryId> categoryOfButton(int index) {
 } // namespace
 
 WindowSet::WindowSet(Services& services) : services_(services) {
-    registerDesignFontSubstitutes();
+    applyDesignFonts();
     for (const CategoryId id : kAllCategories)
         categories_[static_cast<std::size_t>(id)] =
             std::make_unique<CategoryWindow>(id, *this, services);

@@ -130,6 +130,9 @@ void CategoryForm::buildMainPanel(const FrameSettings& settings, QWidget& client
     picture->setGeometry(twipsToPixels(TwipRect{1032, 276, 564, 516}));
     picture->setFrameStyle(QFrame::Box | QFrame::Plain);
     picture->setLineWidth(1);
+    QPalette border = picture->palette();
+    border.setColor(QPalette::WindowText, Qt::black);
+    picture->setPalette(border);
     connect(picture, &PictureBox::doubleClicked, this, &CategoryForm::closeRequested);
 
     Panel3D* inputPanel = makePanel(*main, {"PZPanel3", {2688, 60, 2388, 492}});
@@ -139,6 +142,8 @@ void CategoryForm::buildMainPanel(const FrameSettings& settings, QWidget& client
     text1_->setKeyFilter(NumericKeyFilter);
     setTabOrder(text1_, text2_);
     text1_->setFocus();
+    // A press of any mouse button on the panels or the picture does nothing: their
+    // mouseDown is left unconnected, and no window has a context menu.
     for (Panel3D* panel : {main, label2_, label3_, inputPanel, resultPanel})
         closeOnDoubleClick(panel);
 }
@@ -148,7 +153,7 @@ void CategoryForm::buildMenus(const FrameSettings& settings, const WindowTables&
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
     // The window's own font is not the menus' font.
-    bar->setFont(QApplication::font());
+    bar->setFont(makeFont(kMenuFont));
     familyMenus_ = std::make_unique<FamilyMenus>(
         *bar, tables, results, ConversionControls{label2_, label3_, text1_, text2_}, [this] {
             services_.showMessage(this, MessageIcon::Warning, kOverflowTitle, kOverflowText);

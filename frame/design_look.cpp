@@ -11,9 +11,11 @@ QFont makeFont(const DesignFont& font) {
     return made;
 }
 
-void registerDesignFontSubstitutes() {
+void applyDesignFonts() {
     for (const char* designed : {kArial, kMsSansSerif})
         QFont::insertSubstitution(designed, "Liberation Sans");
+    QApplication::setFont(makeFont(kMenuFont), "QMenuBar");
+    QApplication::setFont(makeFont(kMenuFont), "QMenu");
 }
 
 QColor systemColor(SystemColor color) {

@@ -21,8 +21,12 @@ struct DesignFont {
 
 QFont makeFont(const DesignFont& font);
 
-// Registers the stand-ins for the designed font names; harmless when repeated.
-void registerDesignFontSubstitutes();
+// The menus' font: the desktop's menu font of the time the windows were designed for.
+inline constexpr DesignFont kMenuFont{kMsSansSerif, 8, FontWeight::Regular};
+
+// Registers the stand-ins for the designed font names and gives the menus their font;
+// harmless when repeated.
+void applyDesignFonts();
 
 inline const QColor kLightGrey{192, 192, 192};
 inline const QColor kRed{255, 0, 0};

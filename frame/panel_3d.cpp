@@ -8,7 +8,8 @@ namespace vc {
 namespace {
 
 constexpr int kBevelWidth = 1;
-constexpr int kCaptionMargin = 2;
+// Narrow panels such as Erase need all but the bevel for their caption.
+constexpr int kCaptionMargin = 1;
 
 } // namespace
 

@@ -8,6 +8,7 @@ namespace vc {
 
 PictureBox::PictureBox(const QString& resourcePath, PictureFit fit, QWidget* parent)
     : ClickableFrame(parent), fit_(fit) {
+    setAutoFillBackground(true);
     if (QFile::exists(resourcePath)) {
         renderer_ = new QSvgRenderer(resourcePath, this);
         if (!renderer_->isValid()) {

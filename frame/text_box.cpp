@@ -21,6 +21,20 @@ void TextBox::setKeyFilter(KeyFilter filter) {
     setAttribute(Qt::WA_InputMethodEnabled, !keyFilter_);
 }
 
+// Ctrl+X, Ctrl+C and Ctrl+V belong to the window's Edit menu, whose commands differ from
+// the box's own (a copy of nothing empties the clipboard).
+bool TextBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) ||
+            key->matches(QKeySequence::Paste)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
 void TextBox::keyPressEvent(QKeyEvent* event) {
     if (keyFilter_) {
         const int selectionStart = textCursor().selectionStart();

@@ -20,6 +20,7 @@ public:
     void setKeyFilter(KeyFilter filter);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

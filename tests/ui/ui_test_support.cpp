@@ -32,7 +32,8 @@ QString panelText(QWidget* window, const char* name) {
 
 void RecordingServices::showMessage(QWidget*, MessageIcon icon, const QString& title,
                                     const QString& text) {
-    messages.push_back({icon, title, text});
+    const QCursor* pointer = QGuiApplication::overrideCursor();
+    messages.push_back({icon, title, text, pointer && pointer->shape() == Qt::WaitCursor});
 }
 
 std::optional<QFont> RecordingServices::chooseFont(QWidget*) {

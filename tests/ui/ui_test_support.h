@@ -42,6 +42,7 @@ struct RecordedMessage {
     MessageIcon icon;
     QString title;
     QString text;
+    bool hourglass; // whether the hourglass was showing while the box was open
 };
 
 class RecordingServices final : public Services {

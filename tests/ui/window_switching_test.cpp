@@ -124,12 +124,16 @@ private slots:
     }
 
     void helpShowsTheNoticeAndPutsThePointerBack() {
+        QGuiApplication::setOverrideCursor(Qt::CrossCursor);
         ui->windows.launcherButtonClicked(10);
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
+        QGuiApplication::restoreOverrideCursor();
         QVERIFY(ui->trigger(ui->showCategory(CategoryId::Data), "mnuContents"));
         QCOMPARE(ui->services.messages.size(), std::size_t(2));
         for (const testing::RecordedMessage& message : ui->services.messages) {
             QCOMPARE(message.icon, MessageIcon::Information);
             QCOMPARE(message.title, QStringLiteral("Help File"));
+            QVERIFY(message.hourglass);
             QCOMPARE(message.text, QStringLiteral("Please consult the WordPad document for "
                                                   "help with this program. Thank you."));
         }
