@@ -1,5 +1,7 @@
 #include "chart_picture.h"
 
+#include "frame/design_look.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -23,7 +25,7 @@ QFont chartFont() {
 
 QImage renderChartPicture(const ChartTable& chart) {
     QImage picture(chart.width, chart.height, QImage::Format_RGB32);
-    picture.fill(kChartGrey);
+    picture.fill(kLightGrey);
     QPainter painter(&picture);
     for (const Rule& rule : chart.rules)
         painter.fillRect(rule.x1, rule.y, rule.x2 - rule.x1 + 1, 1, Qt::black);

@@ -4,12 +4,9 @@
 
 #include "charts/tables/chart_table.h"
 
-#include <QColor>
 #include <QImage>
 
 namespace vc::charts {
-
-inline const QColor kChartGrey{192, 192, 192};
 
 // Needs a QGuiApplication for its fonts.
 QImage renderChartPicture(const ChartTable& chart);

@@ -3,6 +3,7 @@
 
 #include "charts/chart_picture.h"
 #include "charts/tables/chart_window_design.h"
+#include "frame/design_look.h"
 
 #include <QTest>
 
@@ -53,7 +54,7 @@ private slots:
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
                 const QRgb pixel = picture.pixel(x, y);
-                if (pixel != kChartGrey.rgb() && pixel != qRgb(0, 0, 0))
+                if (pixel != kLightGrey.rgb() && pixel != qRgb(0, 0, 0))
                     QFAIL(qPrintable(QStringLiteral("a third colour at %1, %2").arg(x).arg(y)));
             }
     }
