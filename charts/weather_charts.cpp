@@ -1,8 +1,30 @@
 #include "weather_charts.h"
 
+#include "app/window_placement.h"
+#include "chart_picture.h"
+
 namespace vc {
 
-// The chart windows are not built yet: choosing a chart shows nothing.
-void WeatherCharts::show(WeatherChart) {}
+void WeatherCharts::show(WeatherChart chart) {
+    ChartForm& shown = made(chart);
+    shown.show();
+    shown.raise();
+    for (const WeatherChart other : charts::kAllCharts)
+        if (other != chart)
+            made(other).hide();
+}
+
+ChartForm& WeatherCharts::made(WeatherChart chart) {
+    Slot& held = slot(chart);
+    if (ChartForm* form = held.form.get())
+        return *form;
+    const charts::ChartWindowDesign& design = charts::chartWindowDesign(chart);
+    if (held.picture.isNull())
+        held.picture = QPixmap::fromImage(charts::renderChartPicture(*design.chart));
+    ChartForm& form = held.form.create(design, held.picture);
+    QObject::connect(&form, &ChartForm::closeRequested, &form, [&held] { held.form.close(); });
+    PlaceForm(form, PlaceFormBottomLeft);
+    return form;
+}
 
 } // namespace vc

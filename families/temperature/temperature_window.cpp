@@ -1,10 +1,15 @@
 #include "families/category_tables.h"
+#include "temperature_families.h"
+
+#include <array>
 
 namespace vc {
 
-// The window's families are not built yet: it opens with its frame only.
 const WindowTable& temperatureWindowTable() {
-    static const WindowTable table{"frmTemperature", {}, {}, 3};
+    using namespace temperature_window;
+    static const std::array families{&forceFamily(), &pressureFamily(), &temperatureFamily()};
+    static const std::array menuBar{forceMenus(), pressureMenus(), temperatureMenus()};
+    static const WindowTable table{"frmTemperature", families, menuBar, kResultCount};
     return table;
 }
 

@@ -157,6 +157,24 @@ void FamilyWindowsTest::resultsFollowTheirFamilies_data() {
         target("9", "ToOersted", " 0.0003"),
         target("9", "ToOhm", " 0.3"),
     });
+    row("frmTemperature: force, pressure and temperature each keep their own, over a close too",
+        CategoryId::Temperature, {
+        target("3", "ToKelvin", " 0"),
+        source("FromCelsius", "Celsius"),
+        target("0", "ToKelvin", " 273.15"),
+        target("5", "ToTorr", " 0"),
+        target("5", "ToDyne", " 0"),
+        source("FromBar", "Bar"),
+        target("1", "ToPascal", " 100000"),
+        target("1", "ToRankine", " 493.47"),
+        source("FromNewton", "Newton"),
+        target("2", "ToDyne", " 200000"),
+        source("FromInOfWater60", "Inch of Water (60°F)"),
+        closeAndReopen(),
+        target("8", "ToTorr", " 100000"),
+        target("8", "ToKelvin", " 493.47"),
+        target("8", "ToLbF", " 200000"),
+    });
     row("frmLiquid: liquid volume and power each keep their own", CategoryId::Liquid, {
         target("1", "ToLiters", " 0"),
         source("FromKilowatt", "Kilowatt"),
@@ -236,6 +254,8 @@ void FamilyWindowsTest::menuBarHoldsTheFamilyMenusThenTheFrameMenus_data() {
     row(CategoryId::Square, {"mnuArea", "&Area", "mnuDensity", "&Mass "});
     row(CategoryId::Weight, {"mnuSWeightMass", "&Density", "mnuSVolume", "&Volume"});
     row(CategoryId::Electric, {"mnuElectricity", "&Electricity", "mnuMagnetism", "&Magnetism"});
+    row(CategoryId::Temperature,
+        {"mnuForce", "&Force", "mnuSPressure", "&Pressure", "mnuTemperature", "&Temperature"});
     row(CategoryId::Liquid, {"mnuLiquid", "&Liquid ", "mnuPowerMeasure", "&Power "});
     row(CategoryId::TimeVel, {"mnuTime", "&Time", "mnuVelocity", "&Velocity"});
     row(CategoryId::Luminan, {"mnuAcceleration1", "&Acceleration", "mnuLuminan", "&Luminance",
