@@ -1,8 +1,8 @@
 // The force, pressure and temperature families of frmTemperature, converted through the
 // core.
 
-#include "conversion_helpers.h"
 #include "families/category_tables.h"
+#include "window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 namespace vc {
 namespace {
 
-using testing::convertText;
 using testing::factorOf;
 using testing::kOverflow;
 
@@ -21,23 +20,12 @@ std::string digitsThenZeros(std::string_view digits, std::size_t zeros) {
     return std::string(digits) + std::string(zeros, '0');
 }
 
-struct Case {
-    const char* source;
-    std::string input;
-    const char* target;
-    std::string_view shown;
-};
+using Case = testing::ConversionCase;
 
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.input << ' ' << c.source << " to " << c.target;
-}
-
-class TemperatureWindowConversionTest : public ::testing::TestWithParam<Case> {};
+class TemperatureWindowConversionTest : public testing::WindowConversionTest {};
 
 TEST_P(TemperatureWindowConversionTest, ShowsTheExpectedText) {
-    const Case& c = GetParam();
-    EXPECT_EQ(convertText(temperatureWindowTable(), c.source, c.input, c.target), c.shown)
-        << c.input << ' ' << c.source << " to " << c.target;
+    expectShown(temperatureWindowTable());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,7 +21,7 @@ namespace vc::testing {
 // The source item, the input box text, the target item and the result box text expected.
 struct ConversionCase {
     const char* source;
-    const char* input;
+    std::string input;
     const char* target;
     std::string_view shown;
 };
