@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace vc {
 namespace {
 
@@ -106,6 +109,52 @@ TEST(LengthWindowTablesTest, KeepsPanelTextsApartFromCaptionsAndTags) {
                   "Calorie (Nutrition)"},
          ItemText{"FromBritishThermalUnitIntl", "From British Thermal Unit (Int'l)",
                   "BTU (International)", "BTU (International)"}});
+}
+
+// The length menu carries its designer's names ("Lenght" included), Tags ending in a blank
+// and a nested "&More Length Units" submenu on each side; the Target submenu orders its
+// first seventeen units differently from the Source submenu.
+TEST(LengthWindowTablesTest, LaysOutTheThreeFamilyMenus) {
+    using testing::menuOutline;
+    using testing::submenuUnitEntries;
+    using Names = std::vector<std::string>;
+    const WindowTable& window = lengthWindowTable();
+    ASSERT_EQ(window.menuBar.size(), 3u);
+    EXPECT_EQ(menuOutline(window.menuBar[0]),
+              (Names{"1 mnuAngles &Angle |Angle Measure", "2 mnuSourceAngle &Source|Source",
+                     "2 mnuY -|", "2 mnuTargetAngle &Target|Target"}));
+    EXPECT_EQ(menuOutline(window.menuBar[1]),
+              (Names{"1 mnuEnergyMeasure &Energy |Energy Measure",
+                     "2 mnuSourceEnergyMeasure &Source|Source", "2 mnuZz -|",
+                     "2 mnuTargetEnergyMeasure &Target|Target"}));
+    EXPECT_EQ(menuOutline(window.menuBar[2]),
+              (Names{"1 mnuLengthConversion &Length |Length Measure",
+                     "2 FromSourceLengthConversion &Source|Source ", "3 mnuOp -|",
+                     "3 mnuSMoreLength &More Length Units|", "2 EDE -|",
+                     "2 mnuToSourceLenghtConversion &Target|Target ", "3 mnuUp -|",
+                     "3 mnuTMoreLength &More Length Units|"}));
+
+    const Names sources = submenuUnitEntries(window, "FromSourceLengthConversion");
+    const Names targets = submenuUnitEntries(window, "mnuToSourceLenghtConversion");
+    ASSERT_EQ(sources.size(), 17u);
+    ASSERT_EQ(targets.size(), 17u);
+    EXPECT_EQ(Names(sources.begin() + 4, sources.begin() + 7),
+              (Names{"FromChainE", "FromChainS", "FromCentimeters"}));
+    EXPECT_EQ(Names(targets.begin() + 4, targets.begin() + 7),
+              (Names{"ToCentimeters", "ToChainE", "ToChainS"}));
+    EXPECT_EQ(Names(sources.begin() + 10, sources.begin() + 13),
+              (Names{"FromFathom", "FromFeet", "FromFemtometers"}));
+    EXPECT_EQ(Names(targets.begin() + 10, targets.begin() + 13),
+              (Names{"ToFeet", "ToFemtometers", "ToFathom"}));
+
+    const Names moreSources = submenuUnitEntries(window, "mnuSMoreLength");
+    const Names moreTargets = submenuUnitEntries(window, "mnuTMoreLength");
+    ASSERT_EQ(moreSources.size(), 17u);
+    ASSERT_EQ(moreTargets.size(), 17u);
+    for (std::size_t place = 0; place < moreSources.size(); ++place)
+        EXPECT_EQ(moreSources[place].substr(4), moreTargets[place].substr(2)) << place;
+    EXPECT_EQ(moreSources.front(), "FromKilometers");
+    EXPECT_EQ(moreSources.back(), "FromYards");
 }
 
 // The three families write one ResultValue: a target of a family with no ticked source
