@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace vc {
 namespace {
@@ -123,6 +124,25 @@ TEST(TemperatureWindowTablesTest, GivesEachFamilyItsOwnResult) {
         EXPECT_EQ(family->resultSlot(), e.slot) << e.family;
         EXPECT_EQ(family->displayDivisor(), e.divisor) << e.family;
     }
+}
+
+// The temperature submenus carry Tags with a trailing blank; the force and pressure ones
+// do not.
+TEST(TemperatureWindowTablesTest, HoldsTheThreeFamilyMenus) {
+    const WindowTable& window = temperatureWindowTable();
+    ASSERT_EQ(window.menuBar.size(), 3u);
+    EXPECT_EQ(
+        testing::menuOutline(window.menuBar[0]),
+        (std::vector<std::string>{"1 mnuForce &Force|Force", "2 mnuSourceForce &Source|Source",
+                                  "2 mnuPow -|", "2 mnuTargetForce &Target|Target"}));
+    EXPECT_EQ(testing::menuOutline(window.menuBar[1]),
+              (std::vector<std::string>{"1 mnuSPressure &Pressure|Pressure",
+                                        "2 mnuSourcePressure &Source|Source", "2 puc -|",
+                                        "2 mnuTargetPressure &Target|Target"}));
+    EXPECT_EQ(testing::menuOutline(window.menuBar[2]),
+              (std::vector<std::string>{"1 mnuTemperature &Temperature|Temperature",
+                                        "2 FromTemperature &Source|Source ", "2 mnuAbc -|",
+                                        "2 ToTemperature &Target|Target "}));
 }
 
 TEST(TemperatureWindowTablesTest, PairsItemsOfOneUnitWhateverTheirNames) {

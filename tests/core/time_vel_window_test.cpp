@@ -158,6 +158,22 @@ TEST(TimeVelWindowTablesTest, KeepsOddNamesCaptionsAndPanelTexts) {
     EXPECT_FALSE(tables.findItem("FromInchesPerSecond"));
 }
 
+// The time menu has no Tag; each velocity submenu closes with a separator and a nested
+// submenu, neither of them tagged.
+TEST(TimeVelWindowTablesTest, HoldsTheTwoFamilyMenus) {
+    const WindowTable& window = timeVelWindowTable();
+    ASSERT_EQ(window.menuBar.size(), 2u);
+    EXPECT_EQ(testing::menuOutline(window.menuBar[0]),
+              (std::vector<std::string>{"1 mnuTime &Time|", "2 mnuSource &Source|Source",
+                                        "2 mnuFu -|", "2 mnuTarget &Target|Target"}));
+    EXPECT_EQ(
+        testing::menuOutline(window.menuBar[1]),
+        (std::vector<std::string>{"1 mnuVelocity &Velocity|Velocity", "2 mnuSSource &Source|Source",
+                                  "3 mnuOp -|", "3 mnuSMoreVelocity &More Velocity Units|",
+                                  "2 mnuSep -|", "2 mnuTTarget &Target|Target", "3 mnuUp -|",
+                                  "3 mnuTMoreVelocity &More Velocity Units|"}));
+}
+
 TEST(TimeVelWindowTablesTest, MoreVelocitySubmenusOrderTheMetreUnitsApart) {
     const auto sources = testing::submenuUnitEntries(timeVelWindowTable(), "mnuSMoreVelocity");
     const auto targets = testing::submenuUnitEntries(timeVelWindowTable(), "mnuTMoreVelocity");
