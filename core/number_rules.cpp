@@ -97,15 +97,19 @@ std::string FormatResultText(ResultValue value, DisplayDivisor divisor) {
     return text;
 }
 
-double RoundToSignificantDigits(double value, int digits) {
-    if (digits <= 0 || value == 0.0 || !std::isfinite(value))
-        return value;
+double RoundToSignificantDigits(long double value, int digits) {
+    if (digits <= 0 || value == 0.0L || !std::isfinite(value))
+        return static_cast<double>(value);
     std::array<char, 64> buffer{};
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                        std::chars_format::scientific, digits - 1);
-    double rounded = value;
+    double rounded = 0;
     std::from_chars(buffer.data(), written.ptr, rounded);
     return rounded;
+}
+
+double SizeRuleFactor(DisplayDivisor divisor, UnitSize source, UnitSize target, int digits) {
+    return RoundToSignificantDigits(static_cast<long double>(divisor) * source / target, digits);
 }
 
 } // namespace vc

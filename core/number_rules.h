@@ -22,7 +22,12 @@ bool StoreResultValue(double product, ResultValue& result);
 // division) with at most seven significant digits, in exponent form outside 1E-4..9999999.
 std::string FormatResultText(ResultValue value, DisplayDivisor divisor);
 
-// The double written as a literal of the given number of significant digits reads back as.
-double RoundToSignificantDigits(double value, int digits);
+// The double that the value, written as a literal of the given number of significant digits
+// (all of them when digits is 0), reads back as.
+double RoundToSignificantDigits(long double value, int digits);
+
+// The size rule: divisor x source size / target size, worked out in extended precision and
+// held as a literal of the given number of significant digits.
+double SizeRuleFactor(DisplayDivisor divisor, UnitSize source, UnitSize target, int digits);
 
 } // namespace vc

@@ -24,13 +24,13 @@ QuantityFamily::QuantityFamily(const FamilyTable& table)
         for (std::size_t t = 0; t < count; ++t) {
             if (s == t || listed[s * count + t])
                 continue;
-            const double exact = table.displayDivisor * table.units[s].size / table.units[t].size;
-            if (!std::isfinite(exact) || exact == 0.0)
+            const double factor = SizeRuleFactor(table.displayDivisor, table.units[s].size,
+                                                 table.units[t].size, table.factorDigits);
+            if (!std::isfinite(factor) || factor == 0.0)
                 throw std::invalid_argument("no size-rule factor from " +
                                             std::string(table.units[s].source.name) + " in " +
                                             std::string(name()));
-            pairs_[s * count + t] = {PairKind::OwnFactor,
-                                     RoundToSignificantDigits(exact, table.factorDigits), nullptr};
+            pairs_[s * count + t] = {PairKind::OwnFactor, factor, nullptr};
         }
     }
 

@@ -171,25 +171,28 @@ bool takesRoundSizes(std::size_t target) {
            kRoundSizeTargets.end();
 }
 
-// The exact factor of a pair that departs from the held sizes, if it does.
+// The factor of a pair that departs from the held sizes, if it does, held to the family's
+// digits like all the others.
 std::optional<double> departingFactor(std::size_t source, std::size_t target) {
     const TimeRatioUnit* from = timeRatioUnit(source);
     const TimeRatioUnit* to = timeRatioUnit(target);
     if (from && to && from->kind == to->kind)
-        return kPowerDivisor * from->perHourUnits / to->perHourUnits;
+        return SizeRuleFactor(kPowerDivisor, from->perHourUnits, to->perHourUnits,
+                              kPowerFactorDigits);
     if (takesRoundSizes(target))
-        return kPowerDivisor * kRoundSizes[source] / kRoundSizes[target];
+        return SizeRuleFactor(kPowerDivisor, kRoundSizes[source], kRoundSizes[target],
+                              kPowerFactorDigits);
     return std::nullopt;
 }
 
-// Every departing pair, its factor held to the family's digits like all the others.
+// Every departing pair with its factor.
 std::vector<PairRule> powerPairs() {
     std::vector<PairRule> pairs;
     for (std::size_t s = 0; s < kPowerUnits.size(); ++s)
         for (std::size_t t = 0; t < kPowerUnits.size(); ++t)
-            if (const auto exact = departingFactor(s, t); s != t && exact)
-                pairs.push_back(ownFactor(kPowerUnits[s].source.name, kPowerUnits[t].target.name,
-                                          RoundToSignificantDigits(*exact, kPowerFactorDigits)));
+            if (const auto factor = departingFactor(s, t); s != t && factor)
+                pairs.push_back(
+                    ownFactor(kPowerUnits[s].source.name, kPowerUnits[t].target.name, *factor));
     return pairs;
 }
 

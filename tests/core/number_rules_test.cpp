@@ -131,5 +131,14 @@ TEST(RoundToSignificantDigitsTest, KeepsTheLiteralADoubleWouldBeWrittenAs) {
     EXPECT_EQ(RoundToSignificantDigits(2.0 / 3.0, 0), 2.0 / 3.0);
 }
 
+// Worked out in double, these quotients would round to the neighbouring 15-digit literal.
+TEST(SizeRuleFactorTest, HoldsTheCorrectlyRoundedQuotient) {
+    EXPECT_EQ(SizeRuleFactor(100, 1e-18, 1.49597871e11, 15), 6.68458710886333e-28);
+    EXPECT_EQ(SizeRuleFactor(100, 0.0562495462301, 89.9999942791, 15), 0.0624994997840377);
+    EXPECT_EQ(SizeRuleFactor(100, 4184000000.659, 4.190020005041, 15), 99856325163.7282);
+    EXPECT_EQ(SizeRuleFactor(100, 1609.344, 1000, 15), 160.9344);
+    EXPECT_EQ(SizeRuleFactor(1, 1, 3, 0), 1.0 / 3.0);
+}
+
 } // namespace
 } // namespace vc
