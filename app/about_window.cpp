@@ -43,6 +43,8 @@ AboutForm::AboutForm() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) 
     setObjectName(QStringLiteral("frmAboutBox"));
     setWindowTitle(QString(27, u' ') + QStringLiteral("About Velquin's Conversions "));
     setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    // The window's own font; every control that shows text has a font of its own.
+    setFont(makeFont({kMsSansSerif, 7.8, FontWeight::Bold}));
 
     auto* picture =
         new PictureBox(QStringLiteral(":/about/background.svg"), PictureFit::NaturalSize, this);
