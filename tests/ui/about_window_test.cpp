@@ -128,26 +128,34 @@ private slots:
     void gestures_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<bool>("closes");
-        for (const char* name : {"Picture1", "SSPanel1", "SSPanel2", "SSPanel3", "Text1"})
-            QTest::addRow("double-click on %s", name) << QString::fromLatin1(name) << true << true;
-        QTest::newRow("click on SSPanel6") << "SSPanel6" << false << true;
-        QTest::newRow("double-click on SSPanel5") << "SSPanel5" << true << false;
-        QTest::newRow("click on SSPanel1") << "SSPanel1" << false << false;
-        QTest::newRow("click on Text1") << "Text1" << false << false;
+        const Qt::MouseButton left = Qt::LeftButton, right = Qt::RightButton;
+        for (const char* name : {"Picture1", "SSPanel1", "SSPanel2", "SSPanel3", "Text1"}) {
+            QTest::addRow("double-click on %s", name)
+                << QString::fromLatin1(name) << true << left << true;
+            QTest::addRow("right double-click on %s", name)
+                << QString::fromLatin1(name) << true << right << false;
+        }
+        QTest::newRow("click on SSPanel6") << "SSPanel6" << false << left << true;
+        QTest::newRow("right click on SSPanel6") << "SSPanel6" << false << right << false;
+        QTest::newRow("double-click on SSPanel5") << "SSPanel5" << true << left << false;
+        QTest::newRow("click on SSPanel1") << "SSPanel1" << false << left << false;
+        QTest::newRow("click on Text1") << "Text1" << false << left << false;
     }
 
     void gestures() {
         QFETCH(QString, control);
         QFETCH(bool, doubleClick);
+        QFETCH(Qt::MouseButton, button);
         QFETCH(bool, closes);
         QWidget* about = openAbout();
         QWidget* target = about->findChild<QWidget*>(control);
         QVERIFY(target);
         if (doubleClick)
-            QTest::mouseDClick(target, Qt::LeftButton);
+            QTest::mouseDClick(target, button);
         else
-            QTest::mouseClick(target, Qt::LeftButton);
+            QTest::mouseClick(target, button);
         QCOMPARE(ui->windows.about().exists(), !closes);
         ui->deleteClosedForms();
         QVERIFY(ui->form(CategoryId::Length)->isVisible());
