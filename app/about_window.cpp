@@ -5,8 +5,8 @@
 #include "frame/picture_box.h"
 #include "frame/twips.h"
 
-#include <QEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include <cmath>
 
@@ -15,7 +15,8 @@ namespace {
 
 constexpr double kClientWidth = 6036, kClientHeight = 3300;
 
-// Reports double-clicks on a control that has no signal for them.
+// Reports left-button double-clicks, as the panels do, on a control that has no signal
+// for them.
 class DoubleClickWatcher : public QObject {
 public:
     DoubleClickWatcher(QWidget* watched, AboutForm* form) : QObject(watched), form_(form) {
@@ -24,7 +25,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonDblClick)
+        if (event->type() == QEvent::MouseButtonDblClick &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             emit form_->closeRequested();
         return QObject::eventFilter(watched, event);
     }
@@ -43,6 +45,8 @@ AboutForm::AboutForm() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) 
     setObjectName(QStringLiteral("frmAboutBox"));
     setWindowTitle(QString(27, u' ') + QStringLiteral("About Velquin's Conversions "));
     setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    // The window's own font; every control that shows text has a font of its own.
+    setFont(makeFont({kMsSansSerif, 7.8, FontWeight::Bold}));
 
     auto* picture =
         new PictureBox(QStringLiteral(":/about/background.svg"), PictureFit::NaturalSize, this);

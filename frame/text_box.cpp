@@ -36,7 +36,9 @@ bool TextBox::event(QEvent* event) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
-    if (keyFilter_) {
+    // Delete edits the text like the arrow keys move the caret; it types no character,
+    // although X11 hands it on with the text 127.
+    if (keyFilter_ && event->key() != Qt::Key_Delete) {
         const int selectionStart = textCursor().selectionStart();
         for (const QChar character : event->text()) {
             if (keyFilter_(character.unicode(), selectionStart) == 0) {

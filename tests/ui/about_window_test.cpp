@@ -1,5 +1,7 @@
 // The About window: one at most, its texts, and the gestures that close it.
 
+#include "frame/panel_3d.h"
+#include "frame/twips.h"
 #include "tests/ui/ui_test_support.h"
 
 #include <QGuiApplication>
@@ -20,6 +22,7 @@ class AboutWindowTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { testing::useDistinctSystemColors(); }
     void init() { ui = std::make_unique<testing::WindowSetFixture>(); }
     void cleanup() { ui.reset(); }
 
@@ -44,29 +47,115 @@ private slots:
                  QStringLiteral("Double-Click to Exit"));
     }
 
+    void windowDesign() {
+        QWidget* about = openAbout();
+        QCOMPARE(about->size(), twipsToPixels(TwipRect{0, 0, 6036, 3300}).size());
+        QCOMPARE(about->minimumSize(), about->maximumSize());
+        QVERIFY(about->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(about->windowType(), Qt::Window); // on the taskbar
+        QVERIFY(!about->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(testing::describeFont(about->font()), QStringLiteral("MS Sans Serif 7.8 bold"));
+        // The name, version and maker panels lie above the large background panel.
+        QWidget* picture = about->findChild<QWidget*>("Picture1");
+        for (const char* name : {"SSPanel1", "SSPanel2", "SSPanel3"}) {
+            QWidget* panel = about->findChild<QWidget*>(name);
+            QCOMPARE(picture->childAt(panel->geometry().topLeft() + QPoint(2, 2)), panel);
+        }
+    }
+
+    // Places in twips within the container; an invalid colour or an empty font is one the
+    // design does not give.
+    void controls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QColor>("textColor");
+        QTest::addColumn<QColor>("backColor");
+        QTest::addColumn<QString>("font");
+        const QColor red(255, 0, 0), blue(0, 0, 255), grey(192, 192, 192);
+        const int centred = Qt::AlignCenter, topCentred = Qt::AlignHCenter | Qt::AlignTop;
+        QTest::newRow("Picture1") << "Picture1"
+                                  << "frmAboutBox" << QRect(0, 0, 6036, 3336) << 0 << QColor()
+                                  << QColor() << "";
+        QTest::newRow("SSPanel1") << "SSPanel1"
+                                  << "Picture1" << QRect(1644, 2340, 2604, 660) << centred << red
+                                  << grey << "Arial 7.8 bold";
+        QTest::newRow("SSPanel2") << "SSPanel2"
+                                  << "Picture1" << QRect(1728, 192, 2520, 636) << centred << red
+                                  << grey << "Arial 28.2 bold";
+        QTest::newRow("SSPanel3") << "SSPanel3"
+                                  << "Picture1" << QRect(900, 900, 4188, 1236) << topCentred << blue
+                                  << testing::kWindowBackground << "Arial 16.2 bold";
+        QTest::newRow("Text1") << "Text1"
+                               << "SSPanel3" << QRect(1368, 432, 1416, 288) << centred << QColor()
+                               << QColor() << "Arial 7.8 bold";
+        QTest::newRow("SSPanel5") << "SSPanel5"
+                                  << "Picture1" << QRect(0, -120, 5940, 3372) << 0 << QColor()
+                                  << grey << "";
+        QTest::newRow("SSPanel6") << "SSPanel6"
+                                  << "SSPanel5" << QRect(2160, 2280, 1572, 240) << topCentred
+                                  << testing::kWindowText << grey << "Arial 7.8 regular";
+    }
+
+    void controls() {
+        QFETCH(QString, name);
+        QFETCH(QString, container);
+        QFETCH(QRect, place);
+        QFETCH(int, alignment);
+        QFETCH(QColor, textColor);
+        QFETCH(QColor, backColor);
+        QFETCH(QString, font);
+        QWidget* control = openAbout()->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), container);
+        QCOMPARE(control->geometry(),
+                 twipsToPixels(TwipRect{double(place.x()), double(place.y()), double(place.width()),
+                                        double(place.height())}));
+        if (alignment) {
+            const auto* line = qobject_cast<QLineEdit*>(control);
+            const auto* panel = qobject_cast<Panel3D*>(control);
+            QCOMPARE(int(line ? line->alignment() : panel->alignment()), alignment);
+        }
+        if (textColor.isValid())
+            QCOMPARE(control->palette().color(QPalette::WindowText), textColor);
+        if (backColor.isValid())
+            QCOMPARE(control->palette().color(QPalette::Window), backColor);
+        if (!font.isEmpty())
+            QCOMPARE(testing::describeFont(control->font()), font);
+    }
+
     void gestures_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<bool>("closes");
-        for (const char* name : {"Picture1", "SSPanel1", "SSPanel2", "SSPanel3", "Text1"})
-            QTest::addRow("double-click on %s", name) << QString::fromLatin1(name) << true << true;
-        QTest::newRow("click on SSPanel6") << "SSPanel6" << false << true;
-        QTest::newRow("double-click on SSPanel5") << "SSPanel5" << true << false;
-        QTest::newRow("click on SSPanel1") << "SSPanel1" << false << false;
-        QTest::newRow("click on Text1") << "Text1" << false << false;
+        const Qt::MouseButton left = Qt::LeftButton, right = Qt::RightButton;
+        for (const char* name : {"Picture1", "SSPanel1", "SSPanel2", "SSPanel3", "Text1"}) {
+            QTest::addRow("double-click on %s", name)
+                << QString::fromLatin1(name) << true << left << true;
+            QTest::addRow("right double-click on %s", name)
+                << QString::fromLatin1(name) << true << right << false;
+        }
+        QTest::newRow("click on SSPanel6") << "SSPanel6" << false << left << true;
+        QTest::newRow("right click on SSPanel6") << "SSPanel6" << false << right << false;
+        QTest::newRow("double-click on SSPanel5") << "SSPanel5" << true << left << false;
+        QTest::newRow("click on SSPanel1") << "SSPanel1" << false << left << false;
+        QTest::newRow("click on Text1") << "Text1" << false << left << false;
     }
 
     void gestures() {
         QFETCH(QString, control);
         QFETCH(bool, doubleClick);
+        QFETCH(Qt::MouseButton, button);
         QFETCH(bool, closes);
         QWidget* about = openAbout();
         QWidget* target = about->findChild<QWidget*>(control);
         QVERIFY(target);
         if (doubleClick)
-            QTest::mouseDClick(target, Qt::LeftButton);
+            QTest::mouseDClick(target, button);
         else
-            QTest::mouseClick(target, Qt::LeftButton);
+            QTest::mouseClick(target, button);
         QCOMPARE(ui->windows.about().exists(), !closes);
         ui->deleteClosedForms();
         QVERIFY(ui->form(CategoryId::Length)->isVisible());

@@ -1,6 +1,7 @@
 // The frame as each window is designed: captions, border, taskbar, places and colours of
 // the controls that differ from window to window, and the Options and Help menus.
 
+#include "frame/panel_3d.h"
 #include "frame/twips.h"
 #include "tests/ui/ui_test_support.h"
 
@@ -18,8 +19,13 @@ namespace {
 QStringList describeMenu(const QMenu* menu) {
     QStringList lines;
     for (const QAction* action : menu->actions())
-        lines << (action->isSeparator() ? QStringLiteral("-")
-                                        : action->objectName() + " " + action->text());
+        if (action->isSeparator())
+            lines << QStringLiteral("-");
+        else if (action->shortcut().isEmpty())
+            lines << action->objectName() + " " + action->text();
+        else
+            lines << action->objectName() + " " + action->text() + " " +
+                         action->shortcut().toString();
     return lines;
 }
 
@@ -34,6 +40,7 @@ class FrameLayoutTest : public QObject {
     std::unique_ptr<testing::WindowSetFixture> ui;
 
 private slots:
+    void initTestCase() { testing::useDistinctSystemColors(); }
     void init() { ui = std::make_unique<testing::WindowSetFixture>(); }
     void cleanup() { ui.reset(); }
 
@@ -49,33 +56,37 @@ private slots:
         QTest::addColumn<bool>("hintButtonText");
         QTest::addColumn<double>("mainWidth");
         QTest::addColumn<double>("inputTop");
-        QTest::newRow("frmLength")
-            << CategoryId::Length << "Dunmarrow   Angle, Energy, Length" << 31 << false << true
-            << QRectF(60, 228, 420, 252) << 972. << 2208. << false << 5160. << 60.;
-        QTest::newRow("frmSquare")
-            << CategoryId::Square << "Dunmarrow         Area, Mass" << 26 << false << false
-            << QRectF(60, 228, 444, 240) << 936. << 2196. << true << 5160. << 60.;
-        QTest::newRow("frmWeight")
-            << CategoryId::Weight << "Dunmarrow      Density, Volume" << 26 << true << true
-            << QRectF(60, 228, 420, 240) << 996. << 2208. << false << 5160. << 48.;
-        QTest::newRow("frmElectric")
-            << CategoryId::Electric << "Dunmarrow   Electricity, Magnetism" << 24 << false << false
-            << QRectF(60, 228, 432, 240) << 924. << 2220. << false << 5172. << 60.;
+        QTest::addColumn<QString>("windowFont"); // empty: the platform's
+        QTest::addColumn<bool>("greyBack");      // otherwise the platform's
+        const QString sansBold = QStringLiteral("MS Sans Serif 7.8 bold");
+        QTest::newRow("frmLength") << CategoryId::Length << "Dunmarrow   Angle, Energy, Length"
+                                   << 31 << false << true << QRectF(60, 228, 420, 252) << 972.
+                                   << 2208. << false << 5160. << 60. << sansBold << false;
+        QTest::newRow("frmSquare") << CategoryId::Square << "Dunmarrow         Area, Mass" << 26
+                                   << false << false << QRectF(60, 228, 444, 240) << 936. << 2196.
+                                   << true << 5160. << 60. << "Arial 7.8 regular" << false;
+        QTest::newRow("frmWeight") << CategoryId::Weight << "Dunmarrow      Density, Volume" << 26
+                                   << true << true << QRectF(60, 228, 420, 240) << 996. << 2208.
+                                   << false << 5160. << 48. << sansBold << true;
+        QTest::newRow("frmElectric") << CategoryId::Electric << "Dunmarrow   Electricity, Magnetism"
+                                     << 24 << false << false << QRectF(60, 228, 432, 240) << 924.
+                                     << 2220. << false << 5172. << 60. << sansBold << true;
         QTest::newRow("frmTemperature")
             << CategoryId::Temperature << "Dunmarrow   Force, Pressure, Temp" << 26 << false
-            << false << QRectF(60, 228, 432, 240) << 1008. << 2220. << false << 5160. << 60.;
-        QTest::newRow("frmLiquid")
-            << CategoryId::Liquid << "Dunmarrow       Liquid, Power" << 25 << false << false
-            << QRectF(60, 228, 468, 240) << 936. << 2184. << false << 5148. << 60.;
+            << false << QRectF(60, 228, 432, 240) << 1008. << 2220. << false << 5160. << 60.
+            << sansBold << true;
+        QTest::newRow("frmLiquid") << CategoryId::Liquid << "Dunmarrow       Liquid, Power" << 25
+                                   << false << false << QRectF(60, 228, 468, 240) << 936. << 2184.
+                                   << false << 5148. << 60. << sansBold << true;
         QTest::newRow("frmTime_Vel")
             << CategoryId::TimeVel << "Dunmarrow       Time, Velocity" << 26 << false << false
-            << QRectF(60, 228, 456, 240) << 1008. << 2232. << true << 5160. << 60.;
-        QTest::newRow("frmLuminan")
-            << CategoryId::Luminan << "Dunmarrow   Acceler, Lunin, Viscos" << 26 << false << false
-            << QRectF(60, 228, 456, 252) << 1032. << 2208. << false << 5160. << 60.;
+            << QRectF(60, 228, 456, 240) << 1008. << 2232. << true << 5160. << 60. << "" << false;
+        QTest::newRow("frmLuminan") << CategoryId::Luminan << "Dunmarrow   Acceler, Lunin, Viscos"
+                                    << 26 << false << false << QRectF(60, 228, 456, 252) << 1032.
+                                    << 2208. << false << 5160. << 60. << sansBold << true;
         QTest::newRow("frmData") << CategoryId::Data << "Dunmarrow   Data, Freq, Sun Units" << 26
                                  << false << false << QRectF(60, 228, 432, 252) << 924. << 2256.
-                                 << false << 5160. << 60.;
+                                 << false << 5160. << 60. << "Arial 7.8 bold" << true;
     }
 
     void perWindowSettings() {
@@ -90,6 +101,8 @@ private slots:
         QFETCH(bool, hintButtonText);
         QFETCH(double, mainWidth);
         QFETCH(double, inputTop);
+        QFETCH(QString, windowFont);
+        QFETCH(bool, greyBack);
         QWidget* window = ui->showCategory(id);
         auto place = [window](const char* name) {
             return window->findChild<QWidget*>(QLatin1String(name))->geometry();
@@ -110,8 +123,11 @@ private slots:
         QCOMPARE(place("PZPanel1"), twipsToPixels(TwipRect{0, 492, mainWidth, 1212}));
         QCOMPARE(place("Text1"), twipsToPixels(TwipRect{60, inputTop, 2256, 372}));
         QCOMPARE(window->findChild<QWidget*>("SSPanel1")->palette().color(QPalette::WindowText),
-                 QApplication::palette().color(hintButtonText ? QPalette::ButtonText
-                                                              : QPalette::WindowText));
+                 hintButtonText ? testing::kButtonText : testing::kWindowText);
+        QCOMPARE(window->testAttribute(Qt::WA_SetFont), !windowFont.isEmpty());
+        if (!windowFont.isEmpty())
+            QCOMPARE(testing::describeFont(window->font()), windowFont);
+        QCOMPARE(window->palette().color(QPalette::Window) == QColor(192, 192, 192), greyBack);
         QCOMPARE(text("ToolImage(2)"), QStringLiteral("Erase"));
         QCOMPARE(text("ToolImage(3)"), QStringLiteral("Exit Program"));
         QCOMPARE(text("SSPanel1"), QStringLiteral("Double-Click to Close Window"));
@@ -144,6 +160,105 @@ private slots:
         QCOMPARE(window->focusWidget(), control("Text1"));
     }
 
+    // Every control of the frame, in all nine windows: its container, caption, caption
+    // alignment, colours and font (an invalid colour or an empty font is one the window
+    // does not set; the places are pinned above).
+    void frameControls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QColor>("textColor");
+        QTest::addColumn<QColor>("backColor");
+        QTest::addColumn<QString>("font");
+        const QColor red(255, 0, 0), blue(0, 0, 255), grey(192, 192, 192), none;
+        const int centred = Qt::AlignCenter;
+        const int leftCentred = Qt::AlignLeft | Qt::AlignVCenter;
+        const QString small = QStringLiteral("Arial 7.8 regular");
+        const QString box = QStringLiteral("Arial 10.8 bold");
+        auto row = [](const char* name, const char* container, const char* caption, int alignment,
+                      const QColor& text, const QColor& back, const QString& font) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(container)
+                                << QString::fromLatin1(caption) << alignment << text << back
+                                << font;
+        };
+        row("ToolBar", "", nullptr, Qt::AlignRight | Qt::AlignBottom, red, grey,
+            "Arial 10.2 regular");
+        row("ToolImage(2)", "ToolBar", "Erase", leftCentred, blue, grey, small);
+        row("ToolImage(3)", "ToolBar", "Exit Program", leftCentred, blue, grey, small);
+        row("SSPanel1", "ToolBar", "Double-Click to Close Window", centred, none, grey, small);
+        row("PZPanel1", "", "", 0, none, grey, "");
+        row("Label2", "PZPanel1", "Source Units", Qt::AlignHCenter | Qt::AlignTop, red, grey,
+            small);
+        row("Label3", "Label2", "Target Units", centred, red, grey, small);
+        row("PZLabel1", "Label2", nullptr, 0, none, none, "");
+        row("PZPanel3", "PZPanel1", "", 0, none, grey, "");
+        row("Text1", "PZPanel3", "", 0, none, none, box);
+        row("Label1", "PZPanel1", "", 0, none, grey, "");
+        row("Text2", "Label1", "", 0, none, none, box);
+    }
+
+    void frameControls() {
+        QFETCH(QString, name);
+        QFETCH(QString, container);
+        QFETCH(QString, caption);
+        QFETCH(int, alignment);
+        QFETCH(QColor, textColor);
+        QFETCH(QColor, backColor);
+        QFETCH(QString, font);
+        for (const CategoryId id : kAllCategories) {
+            QWidget* window = ui->showCategory(id);
+            const QString where = window->objectName() + " " + name;
+            QWidget* control = window->findChild<QWidget*>(name);
+            QVERIFY2(control, qPrintable(where));
+            // The top strip and the main panel fill the client area below the menu bar.
+            const QWidget* holder = control->parentWidget();
+            QCOMPARE(container.isEmpty()
+                         ? holder == qobject_cast<QMainWindow*>(window)->centralWidget()
+                         : holder->objectName() == container,
+                     true);
+            if (!caption.isNull()) {
+                const QVariant shown = control->property(
+                    qobject_cast<QPlainTextEdit*>(control) ? "plainText" : "text");
+                QVERIFY2(shown.toString() == caption, qPrintable(where));
+            }
+            if (alignment)
+                QVERIFY2(int(qobject_cast<Panel3D*>(control)->alignment()) == alignment,
+                         qPrintable(where));
+            if (textColor.isValid())
+                QVERIFY2(control->palette().color(QPalette::WindowText) == textColor,
+                         qPrintable(where));
+            if (backColor.isValid())
+                QVERIFY2(control->palette().color(QPalette::Window) == backColor,
+                         qPrintable(where));
+            if (!font.isEmpty())
+                QVERIFY2(testing::describeFont(control->font()) == font, qPrintable(where));
+        }
+    }
+
+    // In every window only the two boxes take the focus, Text1 first and at the start.
+    void onlyTheBoxesTakeTheFocus() {
+        for (const CategoryId id : kAllCategories) {
+            QWidget* window = ui->showCategory(id);
+            QStringList focusable;
+            for (const QWidget* control : window->findChildren<QWidget*>())
+                if (control->focusPolicy() != Qt::NoFocus)
+                    focusable << control->objectName();
+            QCOMPARE(focusable, (QStringList{"Text1", "Text2"}));
+            QWidget* text1 = window->findChild<QWidget*>("Text1");
+            QWidget* text2 = window->findChild<QWidget*>("Text2");
+            QCOMPARE(window->focusWidget(), text1);
+            auto nextBox = [](QWidget* from) {
+                QWidget* next = from->nextInFocusChain();
+                while (next->focusPolicy() == Qt::NoFocus)
+                    next = next->nextInFocusChain();
+                return next;
+            };
+            QCOMPARE(nextBox(text1), text2);
+            QCOMPARE(nextBox(text2), text1);
+        }
+    }
+
     void optionsAndHelpMenus_data() {
         QTest::addColumn<CategoryId>("id");
         QTest::addColumn<QStringList>("options");
@@ -166,6 +281,17 @@ private slots:
                            "mnuExitProgram E&xit Program"}
             << QStringList{"mnuContents Contents", "-", "mnuAbout About Velquin", "-",
                            "mAlways Always On Top"};
+        QTest::newRow("frmWeight")
+            << CategoryId::Weight
+            << QStringList{"mnuUnitCategories &Unit Categories", "-", "mnuFont &Font",        "-",
+                           "mnuShow &Show Floating ToolBar",     "-", "mnuExit E&xit Program"}
+            << QStringList{"mnuContents Contents", "-", "mnuAbout About Velquin", "-",
+                           "mAlways Always On Top"};
+        QTest::newRow("frmElectric")
+            << CategoryId::Electric
+            << QStringList{"mnuUnitCategories &Unit Categories", "-", "mnuFont &Font",        "-",
+                           "mnuShow &Show Floating ToolBar",     "-", "mnuExit E&xit Program"}
+            << help;
         QTest::newRow("frmTemperature")
             << CategoryId::Temperature << QStringList{"mnuUnitCategories &Unit Categories",
                                                       "-",
@@ -193,6 +319,11 @@ private slots:
             << QStringList{"mnuUnitCategories &Unit Categories", "-", "mnuFont &Font",        "-",
                            "mnuShow &Show Floating Toolbar",     "-", "mnuExit E&xit Program"}
             << help;
+        QTest::newRow("frmData")
+            << CategoryId::Data
+            << QStringList{"mnuUnitCategories &Unit Categories", "-", "mnuFont &Font",        "-",
+                           "mnuShow &Show Floating Toolbar",     "-", "mnuExit E&xit Program"}
+            << help;
     }
 
     void optionsAndHelpMenus() {
@@ -202,8 +333,14 @@ private slots:
         QWidget* window = ui->showCategory(id);
         QCOMPARE(describeMenu(window->findChild<QMenu*>("mnuOptions")), options);
         QCOMPARE(describeMenu(window->findChild<QMenu*>("mnuHelp")), help);
-        QCOMPARE(describeMenu(window->findChild<QMenu*>("mnuEdit")),
-                 (QStringList{"mnuCut Cut", "mnuCopy Copy", "mnuPaste Paste"}));
+        // Only the three Edit items have shortcut keys.
+        QCOMPARE(
+            describeMenu(window->findChild<QMenu*>("mnuEdit")),
+            (QStringList{"mnuCut Cut Ctrl+X", "mnuCopy Copy Ctrl+C", "mnuPaste Paste Ctrl+V"}));
+        const QStringList titles{"mnuEdit &Edit", "mnuOptions &Options", "mnuHelp &Help"};
+        for (const QString& title : titles)
+            QCOMPARE(window->findChild<QMenu*>(title.section(' ', 0, 0))->title(),
+                     title.section(' ', 1));
         QVERIFY(ui->action(window, help.last().section(' ', 0, 0))->isCheckable());
     }
 

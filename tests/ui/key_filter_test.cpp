@@ -3,6 +3,8 @@
 #include "frame/numeric_key_filter.h"
 #include "tests/ui/ui_test_support.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -97,6 +99,26 @@ private slots:
         QTest::keyClicks(input, "12");
         QTest::keyClick(input, Qt::Key_Backspace);
         QCOMPARE(input->toPlainText(), QStringLiteral("1"));
+    }
+
+    // X11 gives the Delete key the text 127, other window systems none; either way it is
+    // an editing key that the filter does not see.
+    void deleteKeyEditsTheInputBox_data() {
+        QTest::addColumn<QString>("keyText");
+        QTest::newRow("Delete as X11 reports it") << QString(QChar(127));
+        QTest::newRow("Delete without text") << QString();
+    }
+
+    void deleteKeyEditsTheInputBox() {
+        QFETCH(QString, keyText);
+        QPlainTextEdit* input = box("Text1");
+        input->setPlainText(QStringLiteral("-12"));
+        QTextCursor cursor = input->textCursor();
+        cursor.setPosition(1);
+        input->setTextCursor(cursor);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, keyText);
+        QApplication::sendEvent(input, &press);
+        QCOMPARE(input->toPlainText(), QStringLiteral("-2"));
     }
 
     void theResultBoxTakesEveryKey() {

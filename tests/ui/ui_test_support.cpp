@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -29,6 +30,20 @@ QString panelText(QWidget* window, const char* name) {
 }
 
 } // namespace
+
+void useDistinctSystemColors() {
+    QPalette colors = QApplication::palette();
+    colors.setColor(QPalette::Base, kWindowBackground);
+    colors.setColor(QPalette::WindowText, kWindowText);
+    colors.setColor(QPalette::ButtonText, kButtonText);
+    QApplication::setPalette(colors);
+}
+
+QString describeFont(const QFont& font) {
+    return QStringLiteral("%1 %2 %3")
+        .arg(font.family(), QString::number(font.pointSizeF()),
+             QLatin1String(font.bold() ? "bold" : "regular"));
+}
 
 void RecordingServices::showMessage(QWidget*, MessageIcon icon, const QString& title,
                                     const QString& text) {

@@ -27,6 +27,7 @@
 #include "app/window_set.h"
 #include "frame/services.h"
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -37,6 +38,17 @@ class QAction;
 class QWidget;
 
 namespace vc::testing {
+
+// The platform colours that the windows name by index (window background, window text,
+// button text), made plainly different from each other and from the designed colours, so
+// a test can tell which one a control shows. Call before any window is made.
+inline const QColor kWindowBackground{10, 20, 30};
+inline const QColor kWindowText{40, 50, 60};
+inline const QColor kButtonText{70, 80, 90};
+void useDistinctSystemColors();
+
+// A font as the designs give it: family, points and weight ("Arial 7.8 bold").
+QString describeFont(const QFont& font);
 
 struct RecordedMessage {
     MessageIcon icon;

@@ -1,6 +1,7 @@
 // Start-up and the moves between windows: the launcher alone at first, its twelve
 // buttons, and the 72 "&Unit Categories" entries.
 
+#include "frame/twips.h"
 #include "tests/ui/ui_test_support.h"
 
 #include <QAction>
@@ -57,6 +58,26 @@ private slots:
         QVERIFY(!ui->windows.about().exists());
     }
 
+    // A fixed window with a caption bar and a taskbar button but no control box, light
+    // grey, whose captionless Toolbar panel overhangs the client area.
+    void launcherDesign() {
+        LauncherForm* launcher = ui->windows.launcher();
+        QVERIFY(!launcher->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(launcher->windowFlags().testFlag(Qt::WindowTitleHint));
+        for (const Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                            Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
+            QVERIFY(!launcher->windowFlags().testFlag(button));
+        QCOMPARE(launcher->windowType(), Qt::Window);
+        QCOMPARE(launcher->minimumSize(), launcher->maximumSize());
+        QVERIFY(!launcher->windowIcon().isNull());
+        QCOMPARE(launcher->palette().color(QPalette::Window), QColor(192, 192, 192));
+        const QWidget* toolbar = launcher->findChild<QWidget*>(QStringLiteral("Toolbar"));
+        QVERIFY(toolbar);
+        QCOMPARE(toolbar->geometry(), twipsToPixels(TwipRect{-12, 0, 7212, 1164}));
+        QCOMPARE(toolbar->property("text").toString(), QString());
+        QCOMPARE(launcher->findChildren<QPushButton*>().size(), 12);
+    }
+
     void launcherButtons_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("caption");
@@ -104,6 +125,7 @@ private slots:
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->palette().color(QPalette::ButtonText), color);
         QCOMPARE(button->geometry(), place);
+        QCOMPARE(testing::describeFont(button->font()), QStringLiteral("Arial 7.8 regular"));
         button->click();
         if (target >= 0) {
             verifyOnlyVisible(CategoryId(target));
