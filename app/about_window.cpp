@@ -1,5 +1,7 @@
 #include "about_window.h"
 
+#include "assets/asset_paths.h"
+
 #include "frame/panel_3d.h"
 #include "frame/panel_design.h"
 #include "frame/picture_box.h"
@@ -48,8 +50,7 @@ AboutForm::AboutForm() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) 
     // The window's own font; every control that shows text has a font of its own.
     setFont(makeFont({kMsSansSerif, 7.8, FontWeight::Bold}));
 
-    auto* picture =
-        new PictureBox(QStringLiteral(":/about/background.svg"), PictureFit::NaturalSize, this);
+    auto* picture = new PictureBox(aboutBackgroundPath(), PictureFit::NaturalSize, this);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(twipsToPixels(TwipRect{0, 0, 6036, 3336}));
 

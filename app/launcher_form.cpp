@@ -1,5 +1,7 @@
 #include "launcher_form.h"
 
+#include "assets/asset_paths.h"
+
 #include "frame/design_look.h"
 #include "frame/panel_3d.h"
 #include "frame/panel_design.h"
@@ -43,7 +45,7 @@ constexpr std::array<ButtonDesign, 12> kButtons{{
 
 // The window manager draws the caption bar and border around the designed outer size.
 constexpr double kWidth = 5052, kHeight = 888;
-const QString kIcon = QStringLiteral(":/icons/frmFloatIngToolBar.svg");
+const QString kIcon = windowIconPath(u"frmFloatIngToolBar");
 
 QPushButton* makeButton(QWidget& toolbar, const ButtonDesign& design) {
     auto* button = new QPushButton(QString::fromLatin1(design.caption), &toolbar);

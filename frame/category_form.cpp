@@ -1,5 +1,7 @@
 #include "category_form.h"
 
+#include "assets/asset_paths.h"
+
 #include "family_menus.h"
 #include "frame_commands.h"
 #include "frame_menus.h"
@@ -49,10 +51,6 @@ TextBox* makeBox(QWidget& container, const char* name, const TwipRect& place) {
     return box;
 }
 
-QString resourcePath(const char* folder, std::string_view windowName) {
-    return QStringLiteral(":/%1/%2.svg").arg(QLatin1String(folder), toQString(windowName));
-}
-
 } // namespace
 
 CategoryForm::CategoryForm(const FrameSettings& settings, const WindowTables& tables,
@@ -61,7 +59,7 @@ CategoryForm::CategoryForm(const FrameSettings& settings, const WindowTables& ta
     : QMainWindow(nullptr, windowFlagsFor(settings)), services_(services) {
     setObjectName(toQString(settings.windowName));
     setWindowTitle(windowCaption(settings));
-    if (const QString icon = resourcePath("icons", settings.windowName); QFile::exists(icon))
+    if (const QString icon = windowIconPath(toQString(settings.windowName)); QFile::exists(icon))
         setWindowIcon(QIcon(icon));
     if (settings.windowFont)
         setFont(makeFont(*settings.windowFont));
@@ -124,8 +122,8 @@ void CategoryForm::buildMainPanel(const FrameSettings& settings, QWidget& client
     label3_ = makePanel(
         *label2_,
         {"Label3", {60, 792, 2424, 240}, QStringLiteral("Target Units"), Qt::AlignCenter, kRed});
-    auto* picture =
-        new PictureBox(resourcePath("pictures", settings.windowName), PictureFit::Stretch, label2_);
+    auto* picture = new PictureBox(windowPicturePath(toQString(settings.windowName)),
+                                   PictureFit::Stretch, label2_);
     picture->setObjectName(QStringLiteral("PZLabel1"));
     picture->setGeometry(twipsToPixels(TwipRect{1032, 276, 564, 516}));
     picture->setFrameStyle(QFrame::Box | QFrame::Plain);
