@@ -59,8 +59,9 @@ constexpr PairRule formula(std::string_view source, std::string_view target, Con
 
 // Everything the core needs to know of one family.
 struct FamilyTable {
-    std::string_view name;           // for tests and diagnostics, e.g. "length"
-    std::span<const UnitItem> units; // in the family's Source menu order
+    std::string_view name; // for tests and diagnostics, e.g. "length"
+    std::span<const UnitItem>
+        units; // as the family lists them; the menu trees give the order shown
     std::span<const PairRule> pairs; // every pair not following the size rule
     // Source items in the order a target tests them; empty means the unit order.
     std::span<const std::string_view> sourceChainOrder = {};
