@@ -12,9 +12,22 @@ namespace vc::testing {
 
 inline constexpr std::string_view kOverflow = "<overflow>";
 
-// Ticks the source item, types the input and chooses the target item of one window's
-// family (tables built once may serve many calls); gives the result box text, or kOverflow
-// when nothing could be stored.
+// Ticks the source unit, types the input and chooses the target unit of a family whose
+// ResultValue starts at 0, as in a window that never converted; gives the result box text
+// (" 0" when the pair has no conversion), or kOverflow when nothing could be stored.
+inline std::string convertText(const QuantityFamily& family, std::size_t source,
+                               std::string_view input, std::size_t target) {
+    SourceSelection selection;
+    SelectSourceUnit(family, selection, source);
+    ResultValue result = 0;
+    const auto conversion =
+        ConvertToTargetUnit(family, selection, target, result, [&] { return std::string(input); });
+    return conversion.outcome == ConversionOutcome::Overflow ? std::string(kOverflow)
+                                                             : conversion.resultText;
+}
+
+// The same for a source and a target item named as in one window's menus (tables built
+// once may serve many calls).
 inline std::string convertText(const WindowTables& tables, std::string_view sourceItem,
                                std::string_view input, std::string_view targetItem) {
     const auto source = tables.findItem(sourceItem);
@@ -22,14 +35,7 @@ inline std::string convertText(const WindowTables& tables, std::string_view sour
     if (!source || !target || source->role != ItemRole::Source ||
         target->role != ItemRole::Target || source->family != target->family)
         return "<no such pair>";
-    const QuantityFamily& family = tables.families()[source->family];
-    SourceSelection selection;
-    SelectSourceUnit(family, selection, source->unit);
-    ResultValue result = 0;
-    const auto conversion = ConvertToTargetUnit(family, selection, target->unit, result,
-                                                [&] { return std::string(input); });
-    return conversion.outcome == ConversionOutcome::Overflow ? std::string(kOverflow)
-                                                             : conversion.resultText;
+    return convertText(tables.families()[source->family], source->unit, input, target->unit);
 }
 
 inline std::string convertText(const WindowTable& window, std::string_view sourceItem,
