@@ -3,7 +3,7 @@
 // close panel and the chart each one shows. Window-free; chart_window.h builds them.
 
 #include "chart_table.h"
-#include "frame/window_commands.h"
+#include "weather_chart.h"
 
 #include <array>
 #include <string_view>
