@@ -15,7 +15,7 @@
 namespace vc {
 namespace {
 
-constexpr double kClientWidth = 6036, kClientHeight = 3300;
+constexpr Twips kClientWidth = 6036, kClientHeight = 3300;
 
 // Reports left-button double-clicks, as the panels do, on a control that has no signal
 // for them.

@@ -3,7 +3,7 @@
 // closes by a double-click on its panels, notice or picture, or a click on its exit hint.
 
 #include "frame/form_holder.h"
-#include "window_placement.h"
+#include "frame/window_placement.h"
 
 #include <QWidget>
 

@@ -18,15 +18,15 @@ namespace {
 
 struct ButtonDesign {
     int index;
-    double left;
-    double top;
+    Twips left;
+    Twips top;
     const char* caption;
     bool category; // red category captions, blue for the bottom row
 };
 
-constexpr double kColumn1 = 12, kColumn2 = 1692, kColumn3 = 3372;
-constexpr double kRow1 = 24, kRow2 = 240, kRow3 = 456, kRow4 = 672;
-constexpr double kButtonWidth = 1680, kButtonHeight = 228;
+constexpr Twips kColumn1 = 12, kColumn2 = 1692, kColumn3 = 3372;
+constexpr Twips kRow1 = 24, kRow2 = 240, kRow3 = 456, kRow4 = 672;
+constexpr Twips kButtonWidth = 1680, kButtonHeight = 228;
 
 constexpr std::array<ButtonDesign, 12> kButtons{{
     {12, kColumn1, kRow1, "Acceler, Lumin, Viscos", true},
@@ -44,7 +44,7 @@ constexpr std::array<ButtonDesign, 12> kButtons{{
 }};
 
 // The window manager draws the caption bar and border around the designed outer size.
-constexpr double kWidth = 5052, kHeight = 888;
+constexpr Twips kWidth = 5052, kHeight = 888;
 const QString kIcon = windowIconPath(u"frmFloatIngToolBar");
 
 QPushButton* makeButton(QWidget& toolbar, const ButtonDesign& design) {

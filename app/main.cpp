@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -30,7 +32,16 @@ int main(int argc, char* argv[]) {
     // The program goes on running with no window on screen until an Exit command.
     QApplication::setQuitOnLastWindowClosed(false);
     vc::DesktopServices services;
-    vc::WindowSet windows(services);
-    windows.start();
+    // Every window's tables are built and checked here, once, before the event loop; a
+    // window made later from them inside a click cannot fail.
+    std::optional<vc::WindowSet> windows;
+    try {
+        windows.emplace(services);
+    } catch (const std::invalid_argument& fault) {
+        std::fprintf(stderr, "velquins-conversions: the window tables are faulty: %s\n",
+                     fault.what());
+        return EXIT_FAILURE;
+    }
+    windows->start();
     return QApplication::exec();
 }

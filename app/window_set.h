@@ -18,6 +18,8 @@ class Services;
 
 class WindowSet final : public WindowCommands {
 public:
+    // Builds and checks the tables of all nine category windows (std::invalid_argument
+    // when one is faulty); no form is made yet.
     explicit WindowSet(Services& services);
     ~WindowSet() override;
 

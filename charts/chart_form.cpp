@@ -3,30 +3,24 @@
 #include "frame/clickable_frame.h"
 #include "frame/design_look.h"
 #include "frame/panel_3d.h"
+#include "frame/twips.h"
 
 #include <QLabel>
 
 namespace vc {
-namespace {
 
-using charts::chartPixels;
-
-QRect chartPixelRect(const charts::TwipRect& place) {
-    return {chartPixels(place.left), chartPixels(place.top), chartPixels(place.width),
-            chartPixels(place.height)};
-}
-
-} // namespace
+using charts::kChartTwipsPerPixel;
 
 ChartForm::ChartForm(const charts::ChartWindowDesign& design, const QPixmap& picture)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QString::fromUtf8(design.windowName));
     setWindowTitle(QString::fromUtf8(design.caption));
-    setFixedSize(chartPixels(design.insideWidth), chartPixels(design.insideHeight));
+    setFixedSize(twipsToPixels(design.insideWidth, kChartTwipsPerPixel),
+                 twipsToPixels(design.insideHeight, kChartTwipsPerPixel));
 
     auto* box = new ClickableFrame(this);
     box->setObjectName(QString::fromUtf8(design.pictureBoxName));
-    box->setGeometry(chartPixelRect(design.pictureBox));
+    box->setGeometry(twipsToPixels(design.pictureBox, kChartTwipsPerPixel));
     // The picture stands at the box's top-left corner; the box's clicks pass through it.
     auto* shown = new QLabel(box);
     shown->setPixmap(picture);
@@ -34,7 +28,7 @@ ChartForm::ChartForm(const charts::ChartWindowDesign& design, const QPixmap& pic
 
     auto* panel = new Panel3D(box);
     panel->setObjectName(QString::fromUtf8(charts::kPanelName));
-    panel->setGeometry(chartPixelRect(design.panel));
+    panel->setGeometry(twipsToPixels(design.panel, kChartTwipsPerPixel));
     panel->setText(QString::fromUtf8(charts::kPanelCaption));
     panel->setBackColor(kLightGrey);
     panel->setTextColor(systemColor(SystemColor::ButtonText));

@@ -1,7 +1,8 @@
 #include "weather_charts.h"
 
-#include "app/window_placement.h"
 #include "chart_picture.h"
+
+#include "frame/window_placement.h"
 
 namespace vc {
 

@@ -18,9 +18,13 @@ struct UnitRef {
     ItemRole role;
 };
 
+// Built once for each window at start-up, before any window shows: the check of the
+// tables happens here, so that building a window's menus from them cannot fail.
 class WindowTables {
 public:
-    // Throws std::invalid_argument when the table is inconsistent.
+    // Throws std::invalid_argument when the table is inconsistent: a result slot out of
+    // range, a menu entry naming no unit item, or a menu tree out of shape (an entry deeper
+    // than the menu open before it, or a unit item or separator on the menu bar).
     explicit WindowTables(const WindowTable& table);
 
     std::string_view windowName() const { return table_->windowName; }

@@ -24,9 +24,9 @@
 namespace vc {
 namespace {
 
-constexpr double kClientWidth = 5160;
-constexpr double kClientHeight = 1704;
-constexpr double kTopStripHeight = 492;
+constexpr Twips kClientWidth = 5160;
+constexpr Twips kClientHeight = 1704;
+constexpr Twips kTopStripHeight = 492;
 constexpr DesignFont kTopStripFont{kArial, 10.2, FontWeight::Regular};
 constexpr DesignFont kBoxFont{kArial, 10.8, FontWeight::Bold};
 

@@ -1,6 +1,6 @@
 #include "category_window.h"
 
-#include "app/window_placement.h"
+#include "window_placement.h"
 
 namespace vc {
 

@@ -8,8 +8,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
-#include <stdexcept>
-#include <string>
+#include <utility>
 
 namespace vc {
 
@@ -27,13 +26,13 @@ FamilyMenus::FamilyMenus(QMenuBar& bar, const WindowTables& tables,
 }
 
 // The entries are flat with their levels; the menu open at each level takes the entries
-// one level deeper that follow it.
+// one level deeper that follow it. WindowTables has checked the shape at start-up: every
+// entry has its menu open, only submenus stand on the bar, and every unit entry names an
+// item of the window's families.
 void FamilyMenus::addMenuTree(QMenuBar& bar, const MenuTree& tree) {
     std::vector<QMenu*> open; // open[level - 1] holds the entries of that level
     for (const MenuEntry& entry : tree) {
         const auto depth = static_cast<std::size_t>(entry.level);
-        if (depth == 0 || depth > open.size() + 1 || (depth > 1 && open[depth - 2] == nullptr))
-            throw std::invalid_argument("menu entry out of place: " + std::string(entry.name));
         open.resize(depth - 1);
         QMenu* holder = depth > 1 ? open[depth - 2] : nullptr;
         switch (entry.kind) {
@@ -46,13 +45,9 @@ void FamilyMenus::addMenuTree(QMenuBar& bar, const MenuTree& tree) {
             break;
         }
         case MenuKind::Separator:
-            if (!holder)
-                throw std::invalid_argument("a separator on the menu bar");
             holder->addSeparator()->setObjectName(toQString(entry.name));
             break;
         case MenuKind::UnitEntry:
-            if (!holder)
-                throw std::invalid_argument("a unit item on the menu bar");
             holder->addAction(makeUnitAction(entry, holder));
             break;
         }

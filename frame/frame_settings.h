@@ -2,6 +2,7 @@
 // What sets the nine category windows' frames apart: captions, border, taskbar, colours,
 // fonts, a few sizes and the spellings of some frame menu items.
 
+#include "core/twips.h"
 #include "design_look.h"
 #include "families/category_tables.h"
 
@@ -26,13 +27,13 @@ struct FrameSettings {
     bool greyBack; // the window's back colour; otherwise the platform's
     std::optional<DesignFont> windowFont;
     // Twips that differ from window to window.
-    double eraseWidth;
-    double eraseHeight;
-    double exitWidth;
-    double hintWidth;
+    Twips eraseWidth;
+    Twips eraseHeight;
+    Twips exitWidth;
+    Twips hintWidth;
     SystemColor hintColor;
-    double mainPanelWidth;
-    double inputTop;
+    Twips mainPanelWidth;
+    Twips inputTop;
     // Frame menu items spelt or named differently in some windows.
     std::string_view showToolbarCaption;
     std::string_view exitName;

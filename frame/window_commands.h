@@ -1,11 +1,10 @@
 #pragma once
 // The commands of the window set that a category window's menus and buttons start.
 
+#include "charts/tables/weather_chart.h"
 #include "families/category_tables.h"
 
 namespace vc {
-
-enum class WeatherChart { DewPoint, HeatIndex, WindChill };
 
 class WindowCommands {
 public:

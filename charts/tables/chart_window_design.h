@@ -1,9 +1,10 @@
 #pragma once
 // The design of the three weather chart windows: captions, sizes and places in twips, the
-// close panel and the chart each one shows. Window-free; chart_window.h builds them.
+// close panel and the chart each one shows. Window-free; chart_form.h builds them.
 
 #include "chart_table.h"
-#include "frame/window_commands.h"
+#include "core/twips.h"
+#include "weather_chart.h"
 
 #include <array>
 #include <string_view>
@@ -17,18 +18,11 @@ inline constexpr std::array kAllCharts{WeatherChart::DewPoint, WeatherChart::Hea
 inline constexpr std::string_view kPanelName = "SSPanel1";
 inline constexpr std::string_view kPanelCaption = "Double-Click to Close";
 
-struct TwipRect {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
 struct ChartWindowDesign {
     std::string_view windowName;
     std::string_view caption;
-    int insideWidth; // the client area, in twips
-    int insideHeight;
+    Twips insideWidth; // the client area
+    Twips insideHeight;
     std::string_view pictureBoxName;
     TwipRect pictureBox;
     TwipRect panel; // within the picture box
@@ -43,10 +37,6 @@ const ChartWindowDesign& chartWindowDesign(WeatherChart chart);
 // The chart windows are laid out at 12 twips per pixel, the scale their pictures were
 // drawn for: at it each picture fits its box and stays clear of the close panel, where the
 // 15 twips per pixel of the category windows would make the picture larger than its window.
-inline constexpr int kChartTwipsPerPixel = 12;
-
-constexpr int chartPixels(int twips) {
-    return (twips + kChartTwipsPerPixel / 2) / kChartTwipsPerPixel;
-}
+inline constexpr Twips kChartTwipsPerPixel = 12;
 
 } // namespace vc::charts

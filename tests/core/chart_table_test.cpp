@@ -120,6 +120,7 @@ void PrintTo(const DesignCase& c, std::ostream* out) {
 class ChartWindowDesignTest : public ::testing::TestWithParam<DesignCase> {
 protected:
     const ChartWindowDesign& design() const { return chartWindowDesign(GetParam().id); }
+    static int pixels(Twips twips) { return twipsToPixels(twips, kChartTwipsPerPixel); }
 };
 
 TEST_P(ChartWindowDesignTest, NamesAndCaptionsTheWindow) {
@@ -132,11 +133,11 @@ TEST_P(ChartWindowDesignTest, NamesAndCaptionsTheWindow) {
 
 TEST_P(ChartWindowDesignTest, PlacesThePanelWhereThePictureLeavesRoom) {
     const DesignCase& c = GetParam();
-    const TwipRect& panel = design().panel;
-    EXPECT_EQ(chartPixels(panel.left), c.panelLeft);
-    EXPECT_EQ(chartPixels(panel.top), c.panelTop);
-    EXPECT_EQ(chartPixels(panel.width), c.panelWidth);
-    EXPECT_EQ(chartPixels(panel.height), c.panelHeight);
+    const PixelRect panel = pixelRect(design().panel, kChartTwipsPerPixel);
+    EXPECT_EQ(panel.left, c.panelLeft);
+    EXPECT_EQ(panel.top, c.panelTop);
+    EXPECT_EQ(panel.width, c.panelWidth);
+    EXPECT_EQ(panel.height, c.panelHeight);
 
     const ChartTable& chart = *design().chart;
     int lastRule = 0;
@@ -148,15 +149,15 @@ TEST_P(ChartWindowDesignTest, PlacesThePanelWhereThePictureLeavesRoom) {
             footEnd = std::max(footEnd, text.text.size());
     EXPECT_GT(c.panelTop, lastRule);
     EXPECT_GT(c.panelLeft, chart.x0 + kCellWidth * static_cast<int>(footEnd));
-    EXPECT_LE(c.panelTop + c.panelHeight, chartPixels(design().pictureBox.height));
+    EXPECT_LE(c.panelTop + c.panelHeight, pixels(design().pictureBox.height));
 }
 
 TEST_P(ChartWindowDesignTest, FitsThePictureInsideItsBoxAndWindow) {
     const ChartTable& chart = *design().chart;
-    EXPECT_LE(chart.width, chartPixels(design().pictureBox.width));
-    EXPECT_LE(chart.height, chartPixels(design().pictureBox.height));
-    EXPECT_LE(chartPixels(design().pictureBox.width), chartPixels(design().insideWidth));
-    EXPECT_LE(chartPixels(design().pictureBox.height), chartPixels(design().insideHeight));
+    EXPECT_LE(chart.width, pixels(design().pictureBox.width));
+    EXPECT_LE(chart.height, pixels(design().pictureBox.height));
+    EXPECT_LE(pixels(design().pictureBox.width), pixels(design().insideWidth));
+    EXPECT_LE(pixels(design().pictureBox.height), pixels(design().insideHeight));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -109,9 +109,7 @@ private slots:
         QWidget* control = openAbout()->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), container);
-        QCOMPARE(control->geometry(),
-                 twipsToPixels(TwipRect{double(place.x()), double(place.y()), double(place.width()),
-                                        double(place.height())}));
+        QCOMPARE(control->geometry(), testing::pixelsOfTwips(place));
         if (alignment) {
             const auto* line = qobject_cast<QLineEdit*>(control);
             const auto* panel = qobject_cast<Panel3D*>(control);

@@ -116,12 +116,11 @@ private slots:
         QCOMPARE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), false);
         QCOMPARE(window->windowType() == Qt::Tool, !taskbar);
         QCOMPARE(text("ToolBar"), blanks(toolBarBlanks) + "Velquin  ");
-        QCOMPARE(place("ToolImage(2)"),
-                 twipsToPixels(TwipRect{erase.x(), erase.y(), erase.width(), erase.height()}));
-        QCOMPARE(place("ToolImage(3)"), twipsToPixels(TwipRect{600, 228, exitWidth, 240}));
-        QCOMPARE(place("SSPanel1"), twipsToPixels(TwipRect{1800, 228, hintWidth, 240}));
-        QCOMPARE(place("PZPanel1"), twipsToPixels(TwipRect{0, 492, mainWidth, 1212}));
-        QCOMPARE(place("Text1"), twipsToPixels(TwipRect{60, inputTop, 2256, 372}));
+        QCOMPARE(place("ToolImage(2)"), testing::pixelsOfTwips(erase));
+        QCOMPARE(place("ToolImage(3)"), testing::pixelsOfTwips({600, 228, exitWidth, 240}));
+        QCOMPARE(place("SSPanel1"), testing::pixelsOfTwips({1800, 228, hintWidth, 240}));
+        QCOMPARE(place("PZPanel1"), testing::pixelsOfTwips({0, 492, mainWidth, 1212}));
+        QCOMPARE(place("Text1"), testing::pixelsOfTwips({60, inputTop, 2256, 372}));
         QCOMPARE(window->findChild<QWidget*>("SSPanel1")->palette().color(QPalette::WindowText),
                  hintButtonText ? testing::kButtonText : testing::kWindowText);
         QCOMPARE(window->testAttribute(Qt::WA_SetFont), !windowFont.isEmpty());

@@ -1,5 +1,7 @@
 #include "ui_test_support.h"
 
+#include "frame/twips.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -43,6 +45,12 @@ QString describeFont(const QFont& font) {
     return QStringLiteral("%1 %2 %3")
         .arg(font.family(), QString::number(font.pointSizeF()),
              QLatin1String(font.bold() ? "bold" : "regular"));
+}
+
+QRect pixelsOfTwips(const QRectF& twips) {
+    return twipsToPixels(TwipRect{static_cast<Twips>(twips.x()), static_cast<Twips>(twips.y()),
+                                  static_cast<Twips>(twips.width()),
+                                  static_cast<Twips>(twips.height())});
 }
 
 void RecordingServices::showMessage(QWidget*, MessageIcon icon, const QString& title,

@@ -29,6 +29,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -49,6 +50,9 @@ void useDistinctSystemColors();
 
 // A font as the designs give it: family, points and weight ("Arial 7.8 bold").
 QString describeFont(const QFont& font);
+
+// The pixels of a place that a design gives in twips, at the scale of the category windows.
+QRect pixelsOfTwips(const QRectF& twips);
 
 struct RecordedMessage {
     MessageIcon icon;

@@ -1,7 +1,7 @@
 // The placement procedures as pure arithmetic in single-precision twips.
 
 #include "app/about_window.h"
-#include "app/window_placement.h"
+#include "frame/window_placement.h"
 
 #include <QTest>
 

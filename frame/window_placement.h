@@ -3,19 +3,11 @@
 // single-precision arithmetic (so an odd difference leaves half a twip), and the
 // topmost band for the launcher.
 
+#include "core/twips.h"
+
 class QWidget;
 
 namespace vc {
-
-struct TwipSize {
-    float width;
-    float height;
-};
-
-struct TwipPoint {
-    float left;
-    float top;
-};
 
 // Each gives the window's outer top-left corner from the whole screen's size and the
 // window's outer size. Nothing is clamped: a window larger than the screen gets a
