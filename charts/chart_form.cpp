@@ -3,6 +3,7 @@
 #include "frame/clickable_frame.h"
 #include "frame/design_look.h"
 #include "frame/panel_3d.h"
+#include "frame/window_manager_hints.h"
 
 #include <QLabel>
 
@@ -23,6 +24,7 @@ ChartForm::ChartForm(const charts::ChartWindowDesign& design, const QPixmap& pic
     setObjectName(QString::fromUtf8(design.windowName));
     setWindowTitle(QString::fromUtf8(design.caption));
     setFixedSize(chartPixels(design.insideWidth), chartPixels(design.insideHeight));
+    KeepWindowManagerHints(*this, {CaptionBar::CaptionOnly, TaskbarButton::Shown});
 
     auto* box = new ClickableFrame(this);
     box->setObjectName(QString::fromUtf8(design.pictureBoxName));

@@ -2,13 +2,12 @@
 
 #include "app/window_placement.h"
 #include "chart_picture.h"
+#include "frame/show_normal.h"
 
 namespace vc {
 
 void WeatherCharts::show(WeatherChart chart) {
-    ChartForm& shown = made(chart);
-    shown.show();
-    shown.raise();
+    ShowNormalAndActive(made(chart));
     for (const WeatherChart other : charts::kAllCharts)
         if (other != chart)
             made(other).hide();

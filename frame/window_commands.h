@@ -3,6 +3,8 @@
 
 #include "families/category_tables.h"
 
+class QWidget;
+
 namespace vc {
 
 enum class WeatherChart { DewPoint, HeatIndex, WindChill };
@@ -13,7 +15,8 @@ public:
 
     virtual void ShowCategoryWindow(CategoryId target) = 0;
     virtual void ShowLauncherToolbar() = 0;
-    virtual void HelpNotice() = 0;
+    // The help box opens above the window whose command raised it.
+    virtual void HelpNotice(QWidget* raisedFrom) = 0;
     virtual void ExitProgram() = 0;
     virtual void ShowAboutWindow() = 0;
     virtual void ShowWeatherChart(WeatherChart chart) = 0;

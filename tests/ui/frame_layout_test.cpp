@@ -3,6 +3,7 @@
 
 #include "frame/panel_3d.h"
 #include "frame/twips.h"
+#include "frame/window_manager_hints.h"
 #include "tests/ui/ui_test_support.h"
 
 #include <QAction>
@@ -114,7 +115,11 @@ private slots:
         QCOMPARE(window->windowFlags().testFlag(Qt::FramelessWindowHint), !titleBar);
         QCOMPARE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint), false);
         QCOMPARE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), false);
-        QCOMPARE(window->windowType() == Qt::Tool, !taskbar);
+        // An ordinary window to the window manager, with or without its taskbar button.
+        QCOMPARE(window->windowType(), Qt::Window);
+        const WindowManagerHints hints = WindowManagerHintsOf(*window);
+        QCOMPARE(hints.taskbarButton == TaskbarButton::Shown, taskbar);
+        QCOMPARE(hints.captionBar == CaptionBar::CaptionOnly, titleBar);
         QCOMPARE(text("ToolBar"), blanks(toolBarBlanks) + "Velquin  ");
         QCOMPARE(place("ToolImage(2)"),
                  twipsToPixels(TwipRect{erase.x(), erase.y(), erase.width(), erase.height()}));
