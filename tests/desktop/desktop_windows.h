@@ -8,6 +8,7 @@
 #include "tests/ui/ui_test_support.h"
 
 #include <QCoreApplication>
+#include <QWindow>
 
 namespace vc::desktop {
 
@@ -23,7 +24,8 @@ public:
     WindowManagerView wm;
 
     // Waits until the window manager shows the form (mapped, framed if it has a frame)
-    // and gives its native window; 0 when it does not in time.
+    // and the program has seen it shown (and so sent the activation that goes with the
+    // show); gives its native window, 0 when that does not happen in time.
     WId shown(QWidget* form) {
         if (!form)
             return 0;
@@ -31,7 +33,8 @@ public:
         const bool framed = !form->windowFlags().testFlag(Qt::FramelessWindowHint);
         const bool managed = waitFor([&] {
             return wm.wmState(window) == WmState::Normal &&
-                   (!framed || !wm.frameExtents(window).isNull());
+                   (!framed || !wm.frameExtents(window).isNull()) &&
+                   form->windowHandle()->isExposed();
         });
         return managed ? window : 0;
     }
