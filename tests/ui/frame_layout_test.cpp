@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -133,6 +134,12 @@ private slots:
         if (!windowFont.isEmpty())
             QCOMPARE(testing::describeFont(window->font()), windowFont);
         QCOMPARE(window->palette().color(QPalette::Window) == QColor(192, 192, 192), greyBack);
+        // The menu bar shows the platform's menu colours whatever the window's back colour.
+        const QMenuBar* bar = window->findChild<QMenuBar*>();
+        const QPalette platform = QApplication::palette(bar);
+        for (const QPalette::ColorRole role :
+             {QPalette::Window, QPalette::Button, QPalette::WindowText, QPalette::ButtonText})
+            QCOMPARE(bar->palette().color(role), platform.color(role));
         QCOMPARE(text("ToolImage(2)"), QStringLiteral("Erase"));
         QCOMPARE(text("ToolImage(3)"), QStringLiteral("Exit Program"));
         QCOMPARE(text("SSPanel1"), QStringLiteral("Double-Click to Close Window"));
