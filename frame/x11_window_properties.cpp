@@ -92,7 +92,6 @@ void sendToWindowManager(xcb_connection_t* c, xcb_window_t root, xcb_window_t wi
 constexpr uint32_t kHintFunctions = 1u << 0;
 constexpr uint32_t kHintDecorations = 1u << 1;
 constexpr uint32_t kFunctionMove = 1u << 2;
-constexpr uint32_t kFunctionClose = 1u << 5;
 constexpr uint32_t kDecorationBorder = 1u << 1;
 constexpr uint32_t kDecorationTitle = 1u << 3;
 
@@ -103,8 +102,7 @@ void setCaptionOnlyDecorations(WId window) {
     if (!c)
         return;
     const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
-    const std::array<uint32_t, 5> hints{kHintFunctions | kHintDecorations,
-                                        kFunctionMove | kFunctionClose,
+    const std::array<uint32_t, 5> hints{kHintFunctions | kHintDecorations, kFunctionMove,
                                         kDecorationBorder | kDecorationTitle, 0, 0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), motif, motif,
                         32, hints.size(), hints.data());

@@ -13,7 +13,9 @@
 namespace vc::x11 {
 
 // Decorations: a caption bar and a border only (no window menu, no minimise or maximise
-// button); functions: move and close only.
+// button); functions: move only, so no close button either, as a window without a control
+// box. A window manager that keeps its close button anyway closes the window as the window's
+// own close gesture does.
 void setCaptionOnlyDecorations(WId window);
 
 // Whether the windows are on X11, where these properties count.

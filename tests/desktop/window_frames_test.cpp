@@ -20,7 +20,7 @@ namespace {
 // Motif hint bits as the window manager reads them.
 constexpr std::uint32_t kHintFunctions = 1u << 0, kHintDecorations = 1u << 1;
 constexpr std::uint32_t kFunctionResize = 1u << 1, kFunctionMinimise = 1u << 3,
-                        kFunctionMaximise = 1u << 4;
+                        kFunctionMaximise = 1u << 4, kFunctionClose = 1u << 5;
 constexpr std::uint32_t kDecorationBorder = 1u << 1, kDecorationResizeHandle = 1u << 2,
                         kDecorationTitle = 1u << 3, kDecorationMenu = 1u << 4,
                         kDecorationMinimise = 1u << 5, kDecorationMaximise = 1u << 6;
@@ -122,7 +122,8 @@ class WindowFramesTest : public QObject {
             QVERIFY(!wm.frameExtents(window).isNull());
             QCOMPARE(hints.decorations, kDecorationBorder | kDecorationTitle);
             QVERIFY(hints.flags & kHintFunctions);
-            QCOMPARE(hints.functions & (kFunctionResize | kFunctionMinimise | kFunctionMaximise),
+            QCOMPARE(hints.functions &
+                         (kFunctionResize | kFunctionMinimise | kFunctionMaximise | kFunctionClose),
                      0u);
         } else {
             QCOMPARE(wm.frameExtents(window), QMargins());
