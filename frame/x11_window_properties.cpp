@@ -1,53 +1,23 @@
 #include "x11_window_properties.h"
 
+#include "x11_requests.h"
+
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <vector>
 
 namespace vc::x11 {
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <class Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
-
 xcb_connection_t* connection() {
     const auto* x11 =
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-std::vector<uint32_t> property32(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
-                                 xcb_atom_t type) {
-    const ReplyPtr<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 1024), nullptr));
-    if (!reply || reply->format != 32 || reply->type != type)
-        return {};
-    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
-}
-
-xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window) {
-    const ReplyPtr<xcb_query_tree_reply_t> reply(
-        xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
-    return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
 // The EWMH state the window manager announces on the root window.
@@ -71,20 +41,6 @@ void changeUnmappedState(xcb_connection_t* c, xcb_window_t window, xcb_atom_t st
         states.erase(found);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, name, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(states.size()), states.data());
-}
-
-// A request to the window manager about a managed window (EWMH client message).
-void sendToWindowManager(xcb_connection_t* c, xcb_window_t root, xcb_window_t window,
-                         xcb_atom_t type, std::array<uint32_t, 5> data) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = type;
-    std::copy(data.begin(), data.end(), message.data.data32);
-    xcb_send_event(c, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
 }
 
 // The Motif hints as the window manager reads them: flags, functions, decorations,
@@ -142,12 +98,7 @@ std::optional<QMargins> frameExtents(WId window) {
     xcb_connection_t* c = connection();
     if (!c)
         return std::nullopt;
-    const std::vector<uint32_t> e = property32(c, static_cast<xcb_window_t>(window),
-                                               atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
-    if (e.size() != 4) // left, right, top, bottom
-        return std::nullopt;
-    return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
-                    static_cast<int>(e[3]));
+    return frameExtents(c, static_cast<xcb_window_t>(window));
 }
 
 std::optional<QMargins> requestFrameExtents(WId window, std::chrono::milliseconds limit) {
@@ -161,7 +112,6 @@ std::optional<QMargins> requestFrameExtents(WId window, std::chrono::millisecond
         return std::nullopt;
 
     sendToWindowManager(c, root, id, request, {});
-    xcb_flush(c);
 
     // Qt reads this connection's events on a thread of its own, so the answer, a property
     // set on the window, is looked for rather than waited for.

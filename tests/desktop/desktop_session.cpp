@@ -1,6 +1,6 @@
 #include "desktop_session.h"
 
-#include <xcb/xcb.h>
+#include "frame/x11_requests.h"
 
 #include <cerrno>
 #include <chrono>
@@ -48,17 +48,10 @@ bool windowManagerRunning(const std::string& display) {
     xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
     bool running = false;
     if (!xcb_connection_has_error(c)) {
-        const char name[] = "_NET_SUPPORTING_WM_CHECK";
-        xcb_intern_atom_reply_t* atom =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        if (atom) {
-            xcb_get_property_reply_t* property = xcb_get_property_reply(
-                c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-            running = property && xcb_get_property_value_length(property) == 4;
-            std::free(property);
-        }
-        std::free(atom);
+        running =
+            x11::property32(c, root, x11::atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW)
+                .size() == 1;
     }
     xcb_disconnect(c);
     return running;

@@ -1,21 +1,15 @@
 #include "window_manager_view.h"
 
+#include "frame/x11_requests.h"
+
 #include <QTest>
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-
 namespace vc::desktop {
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <class Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+using x11::ReplyPtr;
 
 xcb_window_t id(WId window) {
     return static_cast<xcb_window_t>(window);
@@ -32,21 +26,12 @@ WindowManagerView::~WindowManagerView() {
 }
 
 std::uint32_t WindowManagerView::atom(const char* name) const {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection_,
-        xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr));
-    return reply ? reply->atom : 0;
+    return x11::atom(connection_, name);
 }
 
 std::vector<std::uint32_t> WindowManagerView::property(WId window, std::uint32_t name,
                                                        std::uint32_t type) const {
-    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, id(window), name, type, 0, 1024), nullptr));
-    if (!reply || reply->format != 32)
-        return {};
-    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+    return x11::property32(connection_, id(window), name, type);
 }
 
 QSize WindowManagerView::screenSize() const {
@@ -55,12 +40,7 @@ QSize WindowManagerView::screenSize() const {
 }
 
 QMargins WindowManagerView::frameExtents(WId window) const {
-    const std::vector<std::uint32_t> e =
-        property(window, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
-    if (e.size() != 4) // left, right, top, bottom
-        return {};
-    return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
-                    static_cast<int>(e[3]));
+    return x11::frameExtents(connection_, id(window)).value_or(QMargins());
 }
 
 QRect WindowManagerView::outerFrame(WId window) const {
@@ -124,28 +104,16 @@ WId WindowManagerView::activeWindow() const {
     return active.empty() ? 0 : active[0];
 }
 
-void WindowManagerView::sendToWindowManager(WId window, std::uint32_t type,
-                                            std::vector<std::uint32_t> data) const {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id(window);
-    message.type = type;
-    std::copy(data.begin(), data.end(), message.data.data32);
-    xcb_send_event(connection_, 0, root_,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection_);
-}
-
 void WindowManagerView::closeWindow(WId window) const {
     constexpr std::uint32_t kFromPager = 2;
-    sendToWindowManager(window, atom("_NET_CLOSE_WINDOW"), {XCB_CURRENT_TIME, kFromPager});
+    x11::sendToWindowManager(connection_, root_, id(window), atom("_NET_CLOSE_WINDOW"),
+                             {XCB_CURRENT_TIME, kFromPager, 0, 0, 0});
 }
 
 void WindowManagerView::minimiseWindow(WId window) const {
     constexpr std::uint32_t kIconic = 3;
-    sendToWindowManager(window, atom("WM_CHANGE_STATE"), {kIconic});
+    x11::sendToWindowManager(connection_, root_, id(window), atom("WM_CHANGE_STATE"),
+                             {kIconic, 0, 0, 0, 0});
 }
 
 bool waitFor(const std::function<bool()>& condition, int milliseconds) {
