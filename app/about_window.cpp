@@ -5,6 +5,7 @@
 #include "frame/panel_3d.h"
 #include "frame/panel_design.h"
 #include "frame/picture_box.h"
+#include "frame/show_normal.h"
 #include "frame/twips.h"
 
 #include <QLineEdit>
@@ -107,8 +108,7 @@ void AboutWindow::show() {
         PlaceForm(*form, PlaceFormCentered);
         PlaceForm(*form, PlaceAboutWindow);
     }
-    form->show();
-    form->raise();
+    ShowNormalAndActive(*form);
 }
 
 void AboutWindow::close() {

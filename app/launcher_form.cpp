@@ -6,6 +6,7 @@
 #include "frame/panel_3d.h"
 #include "frame/panel_design.h"
 #include "frame/twips.h"
+#include "frame/window_manager_hints.h"
 
 #include <QFile>
 #include <QIcon>
@@ -74,6 +75,7 @@ LauncherForm::LauncherForm(std::function<void(int index)> onButton)
     setPalette(colors);
     setAutoFillBackground(true);
     setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
+    KeepWindowManagerHints(*this, {CaptionBar::CaptionOnly, TaskbarButton::Shown});
 
     QWidget* toolbar = makePanel(*this, {"Toolbar", {-12, 0, 7212, 1164}});
     for (const ButtonDesign& design : kButtons) {

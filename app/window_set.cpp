@@ -3,6 +3,7 @@
 #include "frame/busy_pointer.h"
 #include "frame/design_look.h"
 #include "frame/services.h"
+#include "frame/show_normal.h"
 
 #include <optional>
 
@@ -54,10 +55,17 @@ WindowSet::WindowSet(Services& services) : services_(services) {
 WindowSet::~WindowSet() = default;
 
 void WindowSet::start() {
-    launcher_ = std::make_unique<LauncherForm>([this](int index) { launcherButtonClicked(index); });
-    MakeFormTopmost(*launcher_);
-    PlaceForm(*launcher_, PlaceFormTopCenter);
-    launcher_->show();
+    launcherLoaded().show();
+}
+
+// The launcher is created at start-up, and again after the window manager closed it.
+LauncherForm& WindowSet::launcherLoaded() {
+    if (LauncherForm* form = launcher_.get())
+        return *form;
+    LauncherForm& form = launcher_.create([this](int index) { launcherButtonClicked(index); });
+    MakeFormTopmost(form);
+    PlaceForm(form, PlaceFormTopCenter);
+    return form;
 }
 
 CategoryWindow& WindowSet::category(CategoryId id) const {
@@ -74,14 +82,12 @@ void WindowSet::ShowCategoryWindow(CategoryId target) {
 }
 
 void WindowSet::ShowLauncherToolbar() {
-    launcher_->show();
-    launcher_->raise();
-    launcher_->activateWindow();
+    ShowNormalAndActive(launcherLoaded());
 }
 
-void WindowSet::HelpNotice() {
+void WindowSet::HelpNotice(QWidget* raisedFrom) {
     BusyPointer busy;
-    services_.showMessage(nullptr, MessageIcon::Information, kHelpTitle, kHelpText);
+    services_.showMessage(raisedFrom, MessageIcon::Information, kHelpTitle, kHelpText);
 }
 
 void WindowSet::ExitProgram() {
@@ -105,12 +111,14 @@ void WindowSet::launcherButtonClicked(int index) {
     }
     BusyPointer busy;
     ProcessWaitingEvents();
-    if (const auto category = categoryOfButton(index))
+    if (const auto category = categoryOfButton(index)) {
         ShowCategoryWindow(*category);
-    else if (index == kHideToolbarButton)
-        launcher_->hide();
-    else if (index == kHelpButton)
-        HelpNotice();
+    } else if (index == kHideToolbarButton) {
+        if (LauncherForm* form = launcher_.get()) // unless a close of it was waiting
+            form->hide();
+    } else if (index == kHelpButton) {
+        HelpNotice(launcher_.get());
+    }
 }
 
 } // namespace vc

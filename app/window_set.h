@@ -6,6 +6,8 @@
 #include "about_window.h"
 #include "charts/weather_charts.h"
 #include "frame/category_window.h"
+#include "frame/double_click_filter.h"
+#include "frame/form_holder.h"
 #include "frame/window_commands.h"
 #include "launcher_form.h"
 
@@ -27,13 +29,14 @@ public:
     // shown. No other window is created.
     void start();
 
+    // The launcher, or nullptr while the window manager has closed it.
     LauncherForm* launcher() const { return launcher_.get(); }
     CategoryWindow& category(CategoryId id) const;
     AboutWindow& about() { return about_; }
 
     void ShowCategoryWindow(CategoryId target) override;
     void ShowLauncherToolbar() override;
-    void HelpNotice() override;
+    void HelpNotice(QWidget* raisedFrom) override;
     void ExitProgram() override;
     void ShowAboutWindow() override;
     void ShowWeatherChart(WeatherChart chart) override;
@@ -41,9 +44,12 @@ public:
     void launcherButtonClicked(int index);
 
 private:
+    LauncherForm& launcherLoaded();
+
     Services& services_;
+    DoubleClickWithinOneWindow doubleClicks_;
     std::array<std::unique_ptr<CategoryWindow>, kAllCategories.size()> categories_;
-    std::unique_ptr<LauncherForm> launcher_;
+    FormHolder<LauncherForm> launcher_;
     AboutWindow about_;
     WeatherCharts charts_;
 };

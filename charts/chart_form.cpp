@@ -4,6 +4,7 @@
 #include "frame/design_look.h"
 #include "frame/panel_3d.h"
 #include "frame/twips.h"
+#include "frame/window_manager_hints.h"
 
 #include <QLabel>
 
@@ -17,6 +18,7 @@ ChartForm::ChartForm(const charts::ChartWindowDesign& design, const QPixmap& pic
     setWindowTitle(QString::fromUtf8(design.caption));
     setFixedSize(twipsToPixels(design.insideWidth, kChartTwipsPerPixel),
                  twipsToPixels(design.insideHeight, kChartTwipsPerPixel));
+    KeepWindowManagerHints(*this, {CaptionBar::CaptionOnly, TaskbarButton::Shown});
 
     auto* box = new ClickableFrame(this);
     box->setObjectName(QString::fromUtf8(design.pictureBoxName));

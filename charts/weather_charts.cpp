@@ -1,15 +1,14 @@
 #include "weather_charts.h"
 
 #include "chart_picture.h"
+#include "frame/show_normal.h"
 
 #include "frame/window_placement.h"
 
 namespace vc {
 
 void WeatherCharts::show(WeatherChart chart) {
-    ChartForm& shown = made(chart);
-    shown.show();
-    shown.raise();
+    ShowNormalAndActive(made(chart));
     for (const WeatherChart other : charts::kAllCharts)
         if (other != chart)
             made(other).hide();

@@ -15,6 +15,7 @@
 #include "topmost.h"
 #include "twips.h"
 #include "window_commands.h"
+#include "window_manager_hints.h"
 
 #include <QApplication>
 #include <QFile>
@@ -34,13 +35,18 @@ const QString kOverflowTitle = QStringLiteral("Overflow");
 const QString kOverflowText =
     QStringLiteral("The result is too large to show. Nothing was stored.");
 
+// Every category window is an ordinary window to the window manager; the hints say whether
+// it has a caption bar and a taskbar button.
 Qt::WindowFlags windowFlagsFor(const FrameSettings& settings) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    flags |=
-        settings.borderStyle == BorderStyle::None ? Qt::FramelessWindowHint : Qt::WindowTitleHint;
-    if (!settings.inTaskbar)
-        flags |= Qt::Tool;
-    return flags;
+    return Qt::Window | Qt::CustomizeWindowHint |
+           (settings.borderStyle == BorderStyle::None ? Qt::FramelessWindowHint
+                                                      : Qt::WindowTitleHint);
+}
+
+WindowManagerHints windowManagerHintsFor(const FrameSettings& settings) {
+    return {settings.borderStyle == BorderStyle::None ? CaptionBar::Platform
+                                                      : CaptionBar::CaptionOnly,
+            settings.inTaskbar ? TaskbarButton::Shown : TaskbarButton::Skipped};
 }
 
 TextBox* makeBox(QWidget& container, const char* name, const TwipRect& place) {
@@ -69,6 +75,7 @@ CategoryForm::CategoryForm(const FrameSettings& settings, const WindowTables& ta
         setPalette(colors);
     }
     setContextMenuPolicy(Qt::NoContextMenu);
+    KeepWindowManagerHints(*this, windowManagerHintsFor(settings));
 
     auto* client = new QWidget(this);
     client->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
@@ -150,8 +157,9 @@ void CategoryForm::buildMenus(const FrameSettings& settings, const WindowTables&
                               std::vector<ResultValue>& results, WindowCommands& commands) {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
-    // The window's own font is not the menus' font.
+    // The window's own font and back colour are not the menus'.
     bar->setFont(makeFont(kMenuFont));
+    UsePlatformColours(*bar);
     familyMenus_ = std::make_unique<FamilyMenus>(
         *bar, tables, results, ConversionControls{label2_, label3_, text1_, text2_}, [this] {
             services_.showMessage(this, MessageIcon::Warning, kOverflowTitle, kOverflowText);

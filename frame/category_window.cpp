@@ -1,6 +1,7 @@
 #include "category_window.h"
 
 #include "window_placement.h"
+#include "show_normal.h"
 
 namespace vc {
 
@@ -20,10 +21,7 @@ CategoryForm& CategoryWindow::formCreated() {
 }
 
 void CategoryWindow::show() {
-    CategoryForm& form = formCreated();
-    form.show();
-    form.raise();
-    form.activateWindow();
+    ShowNormalAndActive(formCreated());
 }
 
 void CategoryWindow::hide() {

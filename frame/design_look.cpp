@@ -1,6 +1,7 @@
 #include "design_look.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace vc {
 
@@ -16,6 +17,13 @@ void applyDesignFonts() {
         QFont::insertSubstitution(designed, "Liberation Sans");
     QApplication::setFont(makeFont(kMenuFont), "QMenuBar");
     QApplication::setFont(makeFont(kMenuFont), "QMenu");
+}
+
+void UsePlatformColours(QWidget& control) {
+    QPalette platform = QApplication::palette(&control);
+    // Every role counts as the control's own, so none is taken from the window.
+    platform.setResolveMask(~QPalette::ResolveMask{0});
+    control.setPalette(platform);
 }
 
 QColor systemColor(SystemColor color) {

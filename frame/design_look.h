@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QPalette>
 
+class QWidget;
+
 namespace vc {
 
 inline constexpr const char* kArial = "Arial";
@@ -35,5 +37,8 @@ inline const QColor kBlue{0, 0, 255};
 // The platform colours the design names by their index, following the user's scheme.
 enum class SystemColor { WindowBackground = 5, WindowText = 8, ButtonText = 18 };
 QColor systemColor(SystemColor color);
+
+// Gives the control the platform's colours for its kind, whatever its window's colours.
+void UsePlatformColours(QWidget& control);
 
 } // namespace vc

@@ -5,9 +5,23 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 
 namespace vc {
+
+// Calls back when the window manager closes the form (its close button, Alt+F4, its
+// window menu), so that such a close unloads the form as the program's own close does.
+class WindowManagerCloseWatcher : public QObject {
+public:
+    WindowManagerCloseWatcher(QWidget& form, std::function<void()> onClose);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> onClose_;
+};
 
 template <class Form> class FormHolder {
 public:
@@ -21,6 +35,7 @@ public:
 
     template <class... Args> Form& create(Args&&... args) {
         form_ = new Form(std::forward<Args>(args)...);
+        new WindowManagerCloseWatcher(*form_, [this] { close(); });
         return *form_;
     }
 

@@ -87,7 +87,8 @@ void addOptionsMenu(QMenuBar& bar, const FrameSettings& settings, WindowCommands
 void addHelpMenu(QMenuBar& bar, const FrameSettings& settings, WindowCommands& commands,
                  const FrameMenuHandlers& handlers) {
     QMenu* help = addTopMenu(bar, "mnuHelp", "&Help");
-    addItem(*help, "mnuContents", "Contents", [&commands] { commands.HelpNotice(); });
+    addItem(*help, "mnuContents", "Contents",
+            [&commands, &bar] { commands.HelpNotice(bar.window()); });
     help->addSeparator();
     addItem(*help, settings.aboutName, "About Velquin",
             [&commands] { commands.ShowAboutWindow(); });

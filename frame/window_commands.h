@@ -4,6 +4,8 @@
 #include "charts/tables/weather_chart.h"
 #include "families/category_tables.h"
 
+class QWidget;
+
 namespace vc {
 
 class WindowCommands {
@@ -12,7 +14,8 @@ public:
 
     virtual void ShowCategoryWindow(CategoryId target) = 0;
     virtual void ShowLauncherToolbar() = 0;
-    virtual void HelpNotice() = 0;
+    // The help box opens above the window whose command raised it.
+    virtual void HelpNotice(QWidget* raisedFrom) = 0;
     virtual void ExitProgram() = 0;
     virtual void ShowAboutWindow() = 0;
     virtual void ShowWeatherChart(WeatherChart chart) = 0;

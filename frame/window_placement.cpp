@@ -1,5 +1,6 @@
 #include "window_placement.h"
 
+#include "frame/outer_frame.h"
 #include "frame/topmost.h"
 #include "frame/twips.h"
 
@@ -58,15 +59,12 @@ TwipSize ScreenSizeOf(const QWidget& form) {
 }
 
 TwipSize OuterSizeOf(QWidget& form) {
-    // The border and caption bar are known once the window system has the window.
-    if (!form.windowFlags().testFlag(Qt::FramelessWindowHint))
-        form.winId();
-    const QRect outer = form.frameGeometry();
+    const QSize outer = OuterFrameSize(form);
     return {toTwips(outer.width()), toTwips(outer.height())};
 }
 
 void MoveFormTo(QWidget& form, TwipPoint place) {
-    form.move(twipsToPixels(place.left), twipsToPixels(place.top));
+    MoveOuterFrameTo(form, QPoint(twipsToPixels(place.left), twipsToPixels(place.top)));
 }
 
 void PlaceForm(QWidget& form, Placement placement) {

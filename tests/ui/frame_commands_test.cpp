@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 
 #include <bit>
 #include <memory>
@@ -140,6 +141,7 @@ private slots:
         ui->services.fontAnswer = chosen;
         QVERIFY(ui->trigger(window, "mnuFont"));
         QCOMPARE(ui->services.fontDialogs, 1);
+        QCOMPARE(ui->services.fontDialogParent, window);
         for (const char* name : {"Text1", "Text2"}) {
             const QFont font = box(name)->font();
             QCOMPARE(font.family(), QStringLiteral("Courier New"));
@@ -183,11 +185,15 @@ private slots:
         QFETCH(QString, caption);
         window = ui->showCategory(id);
         const QPoint place = window->pos();
+        const WId native = window->winId();
         QCOMPARE(ui->action(window, item)->text(), caption);
         for (const bool ticked : {true, false}) {
             QVERIFY(ui->trigger(window, item));
             QCOMPARE(ui->action(window, item)->isChecked(), ticked);
             QCOMPARE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), ticked);
+            // The live native window changed, not a new one.
+            QCOMPARE(window->winId(), native);
+            QCOMPARE(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), ticked);
             QVERIFY(window->isVisible());
             QCOMPARE(window->pos(), place);
         }

@@ -3,11 +3,13 @@
 
 #include "frame/panel_3d.h"
 #include "frame/twips.h"
+#include "frame/window_manager_hints.h"
 #include "tests/ui/ui_test_support.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -114,7 +116,11 @@ private slots:
         QCOMPARE(window->windowFlags().testFlag(Qt::FramelessWindowHint), !titleBar);
         QCOMPARE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint), false);
         QCOMPARE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), false);
-        QCOMPARE(window->windowType() == Qt::Tool, !taskbar);
+        // An ordinary window to the window manager, with or without its taskbar button.
+        QCOMPARE(window->windowType(), Qt::Window);
+        const WindowManagerHints hints = WindowManagerHintsOf(*window);
+        QCOMPARE(hints.taskbarButton == TaskbarButton::Shown, taskbar);
+        QCOMPARE(hints.captionBar == CaptionBar::CaptionOnly, titleBar);
         QCOMPARE(text("ToolBar"), blanks(toolBarBlanks) + "Velquin  ");
         QCOMPARE(place("ToolImage(2)"), testing::pixelsOfTwips(erase));
         QCOMPARE(place("ToolImage(3)"), testing::pixelsOfTwips({600, 228, exitWidth, 240}));
@@ -127,6 +133,12 @@ private slots:
         if (!windowFont.isEmpty())
             QCOMPARE(testing::describeFont(window->font()), windowFont);
         QCOMPARE(window->palette().color(QPalette::Window) == QColor(192, 192, 192), greyBack);
+        // The menu bar shows the platform's menu colours whatever the window's back colour.
+        const QMenuBar* bar = window->findChild<QMenuBar*>();
+        const QPalette platform = QApplication::palette(bar);
+        for (const QPalette::ColorRole role :
+             {QPalette::Window, QPalette::Button, QPalette::WindowText, QPalette::ButtonText})
+            QCOMPARE(bar->palette().color(role), platform.color(role));
         QCOMPARE(text("ToolImage(2)"), QStringLiteral("Erase"));
         QCOMPARE(text("ToolImage(3)"), QStringLiteral("Exit Program"));
         QCOMPARE(text("SSPanel1"), QStringLiteral("Double-Click to Close Window"));

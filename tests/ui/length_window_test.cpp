@@ -74,6 +74,7 @@ private slots:
         QCOMPARE(ui->services.messages[0].icon, MessageIcon::Warning);
         QCOMPARE(ui->services.messages[0].title, QStringLiteral("Overflow"));
         QVERIFY(!ui->services.messages[0].hourglass);
+        QCOMPARE(ui->services.messages[0].parent, window);
         QCOMPARE(ui->services.messages[0].text,
                  QStringLiteral("The result is too large to show. Nothing was stored."));
         ui->setText1(window, "359");

@@ -53,14 +53,15 @@ QRect pixelsOfTwips(const QRectF& twips) {
                                   static_cast<Twips>(twips.height())});
 }
 
-void RecordingServices::showMessage(QWidget*, MessageIcon icon, const QString& title,
+void RecordingServices::showMessage(QWidget* parent, MessageIcon icon, const QString& title,
                                     const QString& text) {
     const QCursor* pointer = QGuiApplication::overrideCursor();
-    messages.push_back({icon, title, text, pointer && pointer->shape() == Qt::WaitCursor});
+    messages.push_back({icon, title, text, pointer && pointer->shape() == Qt::WaitCursor, parent});
 }
 
-std::optional<QFont> RecordingServices::chooseFont(QWidget*) {
+std::optional<QFont> RecordingServices::chooseFont(QWidget* parent) {
     ++fontDialogs;
+    fontDialogParent = parent;
     return fontAnswer;
 }
 

@@ -58,7 +58,8 @@ struct RecordedMessage {
     MessageIcon icon;
     QString title;
     QString text;
-    bool hourglass; // whether the hourglass was showing while the box was open
+    bool hourglass;  // whether the hourglass was showing while the box was open
+    QWidget* parent; // the window the box opens above
 };
 
 class RecordingServices final : public Services {
@@ -71,6 +72,7 @@ public:
     std::vector<RecordedMessage> messages; // every message box, in order
     std::optional<QFont> fontAnswer;       // the font dialog's answer; nothing means Cancel
     int fontDialogs = 0;                   // how often the font dialog was shown
+    QWidget* fontDialogParent = nullptr;   // the window the last font dialog opened above
     int exits = 0;                         // how often the program was ended
 };
 

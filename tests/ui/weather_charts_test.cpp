@@ -159,6 +159,24 @@ private slots:
         QCOMPARE(visibleCharts(), QStringList{"frmWindChill"});
     }
 
+    // The wind chill panel closes its chart on the first click; the second click of the
+    // user's double-click lands on the window underneath and must not double-click it.
+    void clickThatClosesAChartDoesNotDoubleClickTheWindowUnderneath() {
+        choose("mnuWindChill");
+        QTest::mouseClick(chart("frmWindChill")->findChild<QWidget*>("SSPanel1"), Qt::LeftButton);
+        WindowSetFixture::deleteClosedForms();
+        QVERIFY(!chart("frmWindChill"));
+        QWidget* hint = temperature->findChild<QWidget*>("SSPanel1");
+        QTest::mouseDClick(hint, Qt::LeftButton);
+        QTest::mouseRelease(hint, Qt::LeftButton);
+        WindowSetFixture::deleteClosedForms();
+        QVERIFY(ui->form(CategoryId::Temperature));
+        // Two clicks on the one window still close it.
+        press(hint, true);
+        WindowSetFixture::deleteClosedForms();
+        QVERIFY(!ui->form(CategoryId::Temperature));
+    }
+
     void showsItsPictureAndPanelAtTwelveTwipsAPixel_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("caption");

@@ -4,6 +4,7 @@
 #include "tests/ui/ui_test_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -115,6 +116,37 @@ private slots:
                  std::bit_cast<quint32>(kept));
         QVERIFY(ui->trigger(window, "ToKilometers"));
         QCOMPARE(ui->text2(window), QStringLiteral(" 1.609344"));
+    }
+
+    // A close from outside (the window manager's close button, Alt+F4) unloads each kind of
+    // window as its own close does; the launcher is gone until Show Floating ToolBar.
+    void closeFromOutsideUnloads() {
+        QWidget* length = ui->showCategory(CategoryId::Length);
+        ui->setText1(length, "7");
+        QVERIFY(length->close());
+        ui->windows.ShowWeatherChart(WeatherChart::WindChill);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("frmWindChill"))
+                QVERIFY(window->close());
+        ui->windows.ShowAboutWindow();
+        QVERIFY(ui->windows.about().form()->close());
+        QVERIFY(ui->windows.launcher()->close());
+        ui->deleteClosedForms();
+        QVERIFY(!ui->windows.category(CategoryId::Length).exists());
+        QVERIFY(!ui->windows.about().exists());
+        QVERIFY(!ui->windows.launcher());
+        for (QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY(window->objectName() != QLatin1String("frmWindChill"));
+
+        QWidget* square = ui->showCategory(CategoryId::Square);
+        QVERIFY(ui->trigger(square, "mnuShow"));
+        LauncherForm* launcher = ui->windows.launcher();
+        QVERIFY(launcher && launcher->isVisible());
+        QVERIFY(launcher->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(launcher->frameGeometry().top(), 0);
+        length = ui->showCategory(CategoryId::Length);
+        QCOMPARE(ui->text1(length), QString());
+        QCOMPARE(length->pos(), centredPlace(length));
     }
 
     void hiddenWindowKeepsItsPlaceAndState() {

@@ -150,8 +150,12 @@ private slots:
         ui->windows.launcherButtonClicked(10);
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
         QGuiApplication::restoreOverrideCursor();
-        QVERIFY(ui->trigger(ui->showCategory(CategoryId::Data), "mnuContents"));
+        QWidget* data = ui->showCategory(CategoryId::Data);
+        QVERIFY(ui->trigger(data, "mnuContents"));
         QCOMPARE(ui->services.messages.size(), std::size_t(2));
+        // Each box opens above the window whose command raised it.
+        QCOMPARE(ui->services.messages[0].parent, ui->windows.launcher());
+        QCOMPARE(ui->services.messages[1].parent, data);
         for (const testing::RecordedMessage& message : ui->services.messages) {
             QCOMPARE(message.icon, MessageIcon::Information);
             QCOMPARE(message.title, QStringLiteral("Help File"));

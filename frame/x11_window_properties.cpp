@@ -1,0 +1,127 @@
+#include "x11_window_properties.h"
+
+#include "x11_requests.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QThread>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace vc::x11 {
+namespace {
+
+xcb_connection_t* connection() {
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The EWMH state the window manager announces on the root window.
+bool windowManagerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature) {
+    const std::vector<uint32_t> supported =
+        property32(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return std::find(supported.begin(), supported.end(), feature) != supported.end();
+}
+
+// A window that is not mapped carries its states in a property that the window manager
+// reads when it maps it (and drops when it unmaps it).
+void changeUnmappedState(xcb_connection_t* c, xcb_window_t window, xcb_atom_t state, bool on) {
+    const xcb_atom_t name = atom(c, "_NET_WM_STATE");
+    std::vector<uint32_t> states = property32(c, window, name, XCB_ATOM_ATOM);
+    const auto found = std::find(states.begin(), states.end(), state);
+    if (on == (found != states.end()))
+        return;
+    if (on)
+        states.push_back(state);
+    else
+        states.erase(found);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, name, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(states.size()), states.data());
+}
+
+// The Motif hints as the window manager reads them: flags, functions, decorations,
+// input mode, status.
+constexpr uint32_t kHintFunctions = 1u << 0;
+constexpr uint32_t kHintDecorations = 1u << 1;
+constexpr uint32_t kFunctionMove = 1u << 2;
+constexpr uint32_t kDecorationBorder = 1u << 1;
+constexpr uint32_t kDecorationTitle = 1u << 3;
+
+} // namespace
+
+void setCaptionOnlyDecorations(WId window) {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
+    const std::array<uint32_t, 5> hints{kHintFunctions | kHintDecorations, kFunctionMove,
+                                        kDecorationBorder | kDecorationTitle, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), motif, motif,
+                        32, hints.size(), hints.data());
+    xcb_flush(c);
+}
+
+bool available() {
+    return connection() != nullptr;
+}
+
+void addSkipTaskbarState(WId window) {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+        changeUnmappedState(c, static_cast<xcb_window_t>(window), atom(c, state), true);
+    xcb_flush(c);
+}
+
+void setAboveState(WId window, bool above, bool mapped) {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    const auto id = static_cast<xcb_window_t>(window);
+    const xcb_atom_t state = atom(c, "_NET_WM_STATE_ABOVE");
+    if (!mapped) {
+        changeUnmappedState(c, id, state, above);
+    } else if (const xcb_window_t root = rootOf(c, id); root != XCB_WINDOW_NONE) {
+        constexpr uint32_t kRemove = 0, kAdd = 1, kFromApplication = 1;
+        sendToWindowManager(c, root, id, atom(c, "_NET_WM_STATE"),
+                            {above ? kAdd : kRemove, state, 0, kFromApplication, 0});
+    }
+    xcb_flush(c);
+}
+
+std::optional<QMargins> frameExtents(WId window) {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return std::nullopt;
+    return frameExtents(c, static_cast<xcb_window_t>(window));
+}
+
+std::optional<QMargins> requestFrameExtents(WId window, std::chrono::milliseconds limit) {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window);
+    const xcb_window_t root = rootOf(c, id);
+    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    if (root == XCB_WINDOW_NONE || !windowManagerSupports(c, root, request))
+        return std::nullopt;
+
+    sendToWindowManager(c, root, id, request, {});
+
+    // Qt reads this connection's events on a thread of its own, so the answer, a property
+    // set on the window, is looked for rather than waited for.
+    const QDeadlineTimer deadline(limit);
+    do {
+        if (std::optional<QMargins> told = frameExtents(window))
+            return told;
+        QThread::msleep(1);
+    } while (!deadline.hasExpired());
+    return std::nullopt;
+}
+
+} // namespace vc::x11

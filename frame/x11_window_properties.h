@@ -1,0 +1,39 @@
+#pragma once
+// The few X11 window properties that the window manager reads and that Qt does not set as
+// these windows need them: a caption bar without buttons, no taskbar button, and the frame
+// that the window manager will draw, asked for before the window is first shown. Off X11
+// (or with no window manager that answers) each does nothing.
+
+#include <QMargins>
+#include <QWidget>
+
+#include <chrono>
+#include <optional>
+
+namespace vc::x11 {
+
+// Decorations: a caption bar and a border only (no window menu, no minimise or maximise
+// button); functions: move only, so no close button either, as a window without a control
+// box. A window manager that keeps its close button anyway closes the window as the window's
+// own close gesture does.
+void setCaptionOnlyDecorations(WId window);
+
+// Whether the windows are on X11, where these properties count.
+bool available();
+
+// Adds the skip-taskbar and skip-pager states to a window that is not mapped; the window
+// manager reads them when it maps the window.
+void addSkipTaskbarState(WId window);
+
+// Puts the window into the band above other windows, or takes it out: a mapped window by
+// asking the window manager, an unmapped one in the state it reads when it maps it.
+void setAboveState(WId window, bool above, bool mapped);
+
+// The frame the window manager draws (or said it would draw) around the window.
+std::optional<QMargins> frameExtents(WId window);
+
+// Asks the window manager which frame it would draw around the window and waits for the
+// answer up to the limit; nothing when no window manager offers that.
+std::optional<QMargins> requestFrameExtents(WId window, std::chrono::milliseconds limit);
+
+} // namespace vc::x11

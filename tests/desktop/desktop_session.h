@@ -1,0 +1,46 @@
+#pragma once
+// A desktop of the test's own: an X server (Xvfb, 1024 x 768) on a display number it picks
+// itself, so that tests can run side by side, with the openbox window manager on it. The
+// test program makes its QApplication afterwards, on that display.
+
+#include <string>
+#include <sys/types.h>
+
+namespace vc::desktop {
+
+class DesktopSession {
+public:
+    DesktopSession();
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // Empty when the desktop is up; else what failed.
+    const std::string& error() const { return error_; }
+    const std::string& display() const { return display_; }
+
+private:
+    bool startServer();
+    bool startWindowManager();
+
+    pid_t server_ = -1;
+    pid_t windowManager_ = -1;
+    std::string display_;
+    std::string error_;
+};
+
+} // namespace vc::desktop
+
+// A Qt Test main that first puts up the test's own desktop and points Qt at it.
+#define VC_DESKTOP_TEST_MAIN(TestClass)                                                            \
+    int main(int argc, char* argv[]) {                                                             \
+        vc::desktop::DesktopSession desktop;                                                       \
+        if (!desktop.error().empty()) {                                                            \
+            std::fprintf(stderr, "no desktop: %s\n", desktop.error().c_str());                     \
+            return 1;                                                                              \
+        }                                                                                          \
+        QApplication application(argc, argv);                                                      \
+        QApplication::setQuitOnLastWindowClosed(false);                                            \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
