@@ -1,7 +1,7 @@
 #include "category_window.h"
 
-#include "window_placement.h"
 #include "show_normal.h"
+#include "window_placement.h"
 
 namespace vc {
 

@@ -1,8 +1,8 @@
 // Each window on the desktop as the window manager sees it on its first show: where its
 // outer frame stands, what its caption bar asks for, whether it has a taskbar button.
 
-#include "frame/window_placement.h"
 #include "frame/twips.h"
+#include "frame/window_placement.h"
 #include "tests/desktop/desktop_session.h"
 #include "tests/desktop/desktop_windows.h"
 
