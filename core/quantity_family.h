@@ -1,6 +1,7 @@
 #pragma once
 // A family ready to convert: its unit table with every pair resolved to a factor, a
-// formula or no conversion, and each target's source chain.
+// formula or no conversion, and each target's source chain. A size-rule factor is worked
+// out on the pair's first use, so that building a family rounds no factor.
 
 #include "family_data.h"
 
@@ -36,9 +37,7 @@ public:
     std::size_t resultSlot() const { return table_->resultSlot; }
     DisplayDivisor displayDivisor() const { return table_->displayDivisor; }
 
-    const PairConversion& conversion(std::size_t source, std::size_t target) const {
-        return pairs_[source * unitCount() + target];
-    }
+    const PairConversion& conversion(std::size_t source, std::size_t target) const;
     const SourceChain& sourceChain(std::size_t target) const { return chains_[target]; }
 
     std::optional<std::size_t> findSource(std::string_view itemName) const;
@@ -47,9 +46,20 @@ public:
 private:
     std::size_t requireSource(std::string_view itemName) const;
     std::size_t requireTarget(std::string_view itemName) const;
+    // Checks that the size rule gives the pair a factor; it is worked out on first use.
+    void settleLater(std::size_t source, std::size_t target, UnitSize sourceSize,
+                     UnitSize targetSize);
 
     const FamilyTable* table_;
-    std::vector<PairConversion> pairs_; // row: source, column: target
+    // Row: source, column: target. Settling a size-rule factor on first use changes nothing
+    // a caller can see, hence mutable; the program has one thread, so no locking.
+    mutable std::vector<PairConversion> pairs_;
+    // The sizes a size-rule pair's factor is worked out from, until it is.
+    struct FactorSizes {
+        UnitSize source;
+        UnitSize target;
+    };
+    mutable std::vector<std::optional<FactorSizes>> unsettled_;
     std::vector<SourceChain> chains_;
 };
 
