@@ -74,7 +74,6 @@ public:
     }
 
     QIconEngine* clone() const override { return new DrawingIconEngine(path_); }
-    bool isNull() override { return sharedDrawing(path_) == nullptr; }
 
 private:
     QString path_;
@@ -95,6 +94,8 @@ QSvgRenderer* sharedDrawing(const QString& path) {
 }
 
 QIcon drawingIcon(const QString& path) {
+    if (!QFile::exists(path))
+        return {};
     return QIcon(new DrawingIconEngine(path));
 }
 

@@ -12,7 +12,9 @@ namespace vc {
 QSvgRenderer* sharedDrawing(const QString& path);
 
 // An icon that draws the drawing at path at whatever size is asked for, the way an icon
-// read from an SVG file draws; the drawing is parsed when the icon is first drawn.
+// read from an SVG file draws; the drawing is parsed when the icon is first drawn, so
+// setting it as a window's icon parses nothing. A null icon when there is no such file; a
+// file that does not parse gives an icon that draws nothing.
 QIcon drawingIcon(const QString& path);
 
 } // namespace vc
