@@ -8,60 +8,72 @@
 namespace vc {
 
 QuantityFamily::QuantityFamily(const FamilyTable& table)
-    : table_(&table), pairs_(table.units.size() * table.units.size()), unsettled_(pairs_.size()),
-      chains_(table.units.size()) {
+    : table_(&table), chains_(table.units.size()) {
     const std::size_t count = unitCount();
-    std::vector<bool> listed(pairs_.size(), false);
+    const auto requireFactor = [&](std::size_t source, UnitSize sourceSize, UnitSize targetSize) {
+        if (!SizeRuleGivesFactor(table.displayDivisor, sourceSize, targetSize))
+            throw std::invalid_argument("no size-rule factor from " +
+                                        std::string(unit(source).source.name) + " in " +
+                                        std::string(name()));
+    };
     for (const PairRule& rule : table.pairs) {
         const std::size_t s = requireSource(rule.sourceItem);
         const std::size_t t = requireTarget(rule.targetItem);
         if (s == t)
             throw std::invalid_argument("a unit paired with itself in " + std::string(name()));
-        pairs_[s * count + t] = {rule.kind, rule.factor, rule.formula};
-        listed[s * count + t] = true;
-        if (rule.kind == PairKind::OwnFactor && (rule.sourceSize != 0 || rule.targetSize != 0))
-            settleLater(s, t, rule.sourceSize, rule.targetSize);
-    }
-    for (std::size_t s = 0; s < count; ++s) {
-        for (std::size_t t = 0; t < count; ++t) {
-            if (s == t || listed[s * count + t])
-                continue;
-            pairs_[s * count + t] = {PairKind::OwnFactor, 0, nullptr};
-            settleLater(s, t, table.units[s].size, table.units[t].size);
+        KnownPair& pair = pairs_[pairIndex(s, t)];
+        pair = {{rule.kind, rule.factor, rule.formula}, std::nullopt};
+        if (rule.kind == PairKind::OwnFactor && (rule.sourceSize != 0 || rule.targetSize != 0)) {
+            requireFactor(s, rule.sourceSize, rule.targetSize);
+            pair.unsettled = FactorSizes{rule.sourceSize, rule.targetSize};
         }
     }
+    for (std::size_t s = 0; s < count; ++s)
+        for (std::size_t t = 0; t < count; ++t)
+            if (s != t && !pairs_.contains(pairIndex(s, t)))
+                requireFactor(s, table.units[s].size, table.units[t].size);
 
-    std::vector<std::size_t> order;
     for (const std::string_view item : table.sourceChainOrder)
-        order.push_back(requireSource(item));
-    if (order.empty())
+        chainOrder_.push_back(requireSource(item));
+    if (chainOrder_.empty())
         for (std::size_t s = 0; s < count; ++s)
-            order.push_back(s);
-    for (std::size_t t = 0; t < count; ++t) {
-        chains_[t].reserve(order.size());
-        for (const std::size_t s : order)
-            if (s != t && pairs_[s * count + t].converts())
-                chains_[t].push_back(s);
-    }
-}
-
-void QuantityFamily::settleLater(std::size_t source, std::size_t target, UnitSize sourceSize,
-                                 UnitSize targetSize) {
-    if (!SizeRuleGivesFactor(table_->displayDivisor, sourceSize, targetSize))
-        throw std::invalid_argument("no size-rule factor from " +
-                                    std::string(unit(source).source.name) + " in " +
-                                    std::string(name()));
-    unsettled_[source * unitCount() + target] = FactorSizes{sourceSize, targetSize};
+            chainOrder_.push_back(s);
 }
 
 const PairConversion& QuantityFamily::conversion(std::size_t source, std::size_t target) const {
-    const std::size_t pair = source * unitCount() + target;
-    if (const std::optional<FactorSizes> sizes = unsettled_[pair]) {
-        pairs_[pair].factor = SizeRuleFactor(table_->displayDivisor, sizes->source, sizes->target,
-                                             table_->factorDigits);
-        unsettled_[pair].reset();
+    static const PairConversion kUnitToItself{};
+    if (source == target)
+        return kUnitToItself;
+    const auto [place, unlisted] = pairs_.try_emplace(pairIndex(source, target));
+    KnownPair& pair = place->second;
+    if (unlisted) {
+        pair.conversion.kind = PairKind::OwnFactor;
+        pair.unsettled = FactorSizes{unit(source).size, unit(target).size};
     }
-    return pairs_[pair];
+    if (const std::optional<FactorSizes> sizes = pair.unsettled) {
+        pair.conversion.factor = SizeRuleFactor(table_->displayDivisor, sizes->source,
+                                                sizes->target, table_->factorDigits);
+        pair.unsettled.reset();
+    }
+    return pair.conversion;
+}
+
+bool QuantityFamily::converts(std::size_t source, std::size_t target) const {
+    if (source == target)
+        return false;
+    const auto listed = pairs_.find(pairIndex(source, target));
+    return listed == pairs_.end() || listed->second.conversion.converts();
+}
+
+const SourceChain& QuantityFamily::sourceChain(std::size_t target) const {
+    std::optional<SourceChain>& chain = chains_[target];
+    if (!chain) {
+        chain.emplace();
+        for (const std::size_t source : chainOrder_)
+            if (converts(source, target))
+                chain->push_back(source);
+    }
+    return *chain;
 }
 
 std::optional<std::size_t> QuantityFamily::findSource(std::string_view itemName) const {
