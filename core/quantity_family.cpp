@@ -2,10 +2,32 @@
 
 #include "number_rules.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 namespace vc {
+namespace {
+
+// Whether the size rule gives a factor to every pair of units, whatever the family lists:
+// every quotient of two positive sizes lies between the two extreme ones. Saves checking
+// the pairs one by one when it holds.
+bool sizeRuleHoldsForEveryPair(const FamilyTable& table) {
+    if (table.units.empty())
+        return true;
+    UnitSize smallest = table.units.front().size;
+    UnitSize largest = smallest;
+    for (const UnitItem& unit : table.units) {
+        if (!(unit.size > 0)) // not a number, zero or negative
+            return false;
+        smallest = std::min(smallest, unit.size);
+        largest = std::max(largest, unit.size);
+    }
+    return SizeRuleGivesFactor(table.displayDivisor, smallest, largest) &&
+           SizeRuleGivesFactor(table.displayDivisor, largest, smallest);
+}
+
+} // namespace
 
 QuantityFamily::QuantityFamily(const FamilyTable& table)
     : table_(&table), chains_(table.units.size()) {
@@ -28,10 +50,11 @@ QuantityFamily::QuantityFamily(const FamilyTable& table)
             pair.unsettled = FactorSizes{rule.sourceSize, rule.targetSize};
         }
     }
-    for (std::size_t s = 0; s < count; ++s)
-        for (std::size_t t = 0; t < count; ++t)
-            if (s != t && !pairs_.contains(pairIndex(s, t)))
-                requireFactor(s, table.units[s].size, table.units[t].size);
+    if (!sizeRuleHoldsForEveryPair(table))
+        for (std::size_t s = 0; s < count; ++s)
+            for (std::size_t t = 0; t < count; ++t)
+                if (s != t && !pairs_.contains(pairIndex(s, t)))
+                    requireFactor(s, table.units[s].size, table.units[t].size);
 
     for (const std::string_view item : table.sourceChainOrder)
         chainOrder_.push_back(requireSource(item));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 
 namespace vc {
@@ -117,6 +118,23 @@ TEST(QuantityFamilyTest, RejectsTablesThatNameUnknownItems) {
                                          UnitItem{{"FromB", "", "", ""}, {"ToB", "", "", ""}, 0}};
     static constexpr FamilyTable noSizes{.name = "sizeless", .units = sizeless};
     EXPECT_THROW(QuantityFamily{noSizes}, std::invalid_argument);
+    static constexpr std::array farApart{
+        UnitItem{{"FromA", "", "", ""}, {"ToA", "", "", ""}, 1e-200},
+        UnitItem{{"FromB", "", "", ""}, {"ToB", "", "", ""}, 1},
+        UnitItem{{"FromC", "", "", ""}, {"ToC", "", "", ""}, 1e200}};
+    static constexpr FamilyTable outOfRange{.name = "far apart", .units = farApart};
+    EXPECT_THROW(QuantityFamily{outOfRange}, std::invalid_argument);
+    // The one pair beyond the range has a factor of its own: the table holds.
+    static constexpr std::array bridged{ownFactor("FromC", "ToA", 1), ownFactor("FromA", "ToC", 1)};
+    static constexpr FamilyTable withOwnFactors{
+        .name = "bridged", .units = farApart, .pairs = bridged};
+    EXPECT_NO_THROW(QuantityFamily{withOwnFactors});
+    static constexpr std::array notANumber{UnitItem{{"FromA", "", "", ""}, {"ToA", "", "", ""}, 1},
+                                           UnitItem{{"FromB", "", "", ""},
+                                                    {"ToB", "", "", ""},
+                                                    std::numeric_limits<double>::quiet_NaN()}};
+    static constexpr FamilyTable nanSize{.name = "nan", .units = notANumber};
+    EXPECT_THROW(QuantityFamily{nanSize}, std::invalid_argument);
     static constexpr std::array zeroSize{ownSizes("FromA", "ToB", 0, 1)};
     static constexpr FamilyTable zeroOwnSize{.name = "zero", .units = kUnits, .pairs = zeroSize};
     EXPECT_THROW(QuantityFamily{zeroOwnSize}, std::invalid_argument);
