@@ -9,7 +9,8 @@
 // starts from the same state, with the libraries already loaded. Children that start the
 // program and children that start the bare program (one window with one text button,
 // shown until painted) take turns, in the order ABBA, so that both meet the machine in the
-// same states; each figure is the median of its children.
+// same states, and all run on the one processor core the benchmark started on, so that
+// moving between cores adds no noise to either; each figure is the median of its children.
 
 #include "app/window_set.h"
 #include "first_paint.h"
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -129,6 +131,14 @@ std::optional<FirstRun> inChild(FirstRun (*sample)()) {
     return run;
 }
 
+// Keeps this process and the children it forks on the core it runs on now.
+void stayOnThisCore() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    CPU_SET(sched_getcpu(), &cores);
+    sched_setaffinity(0, sizeof cores, &cores);
+}
+
 struct FirstRuns {
     std::vector<double> startups, switches, bareStartups;
 };
@@ -164,7 +174,8 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    const FirstRuns runs = firstRuns(20);
+    stayOnThisCore();
+    const FirstRuns runs = firstRuns(30);
     const double startup = median(runs.startups);
     const double bare = median(runs.bareStartups);
     std::printf("start-up to launcher painted  median %8.3f ms (%zu runs)\n", startup,
