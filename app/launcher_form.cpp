@@ -3,13 +3,13 @@
 #include "assets/asset_paths.h"
 
 #include "frame/design_look.h"
+#include "frame/drawings.h"
 #include "frame/panel_3d.h"
 #include "frame/panel_design.h"
 #include "frame/twips.h"
 #include "frame/window_manager_hints.h"
 
 #include <QFile>
-#include <QIcon>
 #include <QPushButton>
 
 #include <array>
@@ -69,7 +69,7 @@ LauncherForm::LauncherForm(std::function<void(int index)> onButton)
     setObjectName(QStringLiteral("frmFloatIngToolBar"));
     setWindowTitle(QStringLiteral("Dunmarrow     Floating ToolBar"));
     if (QFile::exists(kIcon))
-        setWindowIcon(QIcon(kIcon));
+        setWindowIcon(drawingIcon(kIcon));
     QPalette colors = palette();
     colors.setColor(QPalette::Window, kLightGrey);
     setPalette(colors);

@@ -44,11 +44,20 @@ struct PairRule {
     PairKind kind = PairKind::OwnFactor;
     ConversionFactor factor = 0;
     ConversionFormula formula = nullptr;
+    // For a factor given as the size rule over sizes of its own (factor left 0): the two
+    // sizes that stand in for the units' sizes.
+    UnitSize sourceSize = 0;
+    UnitSize targetSize = 0;
 };
 
 constexpr PairRule ownFactor(std::string_view source, std::string_view target,
                              ConversionFactor factor) {
     return {source, target, PairKind::OwnFactor, factor, nullptr};
+}
+// The size rule, held to the family's digits, over sizes of the pair's own.
+constexpr PairRule ownSizes(std::string_view source, std::string_view target, UnitSize sourceSize,
+                            UnitSize targetSize) {
+    return {source, target, PairKind::OwnFactor, 0, nullptr, sourceSize, targetSize};
 }
 constexpr PairRule noConversion(std::string_view source, std::string_view target) {
     return {source, target, PairKind::NoConversion, 0, nullptr};

@@ -108,8 +108,21 @@ double RoundToSignificantDigits(long double value, int digits) {
     return rounded;
 }
 
+namespace {
+
+long double sizeRuleQuotient(DisplayDivisor divisor, UnitSize source, UnitSize target) {
+    return static_cast<long double>(divisor) * source / target;
+}
+
+} // namespace
+
 double SizeRuleFactor(DisplayDivisor divisor, UnitSize source, UnitSize target, int digits) {
-    return RoundToSignificantDigits(static_cast<long double>(divisor) * source / target, digits);
+    return RoundToSignificantDigits(sizeRuleQuotient(divisor, source, target), digits);
+}
+
+bool SizeRuleGivesFactor(DisplayDivisor divisor, UnitSize source, UnitSize target) {
+    const long double magnitude = std::fabs(sizeRuleQuotient(divisor, source, target));
+    return magnitude >= 1e-300L && magnitude <= 1e300L;
 }
 
 } // namespace vc

@@ -30,4 +30,9 @@ double RoundToSignificantDigits(long double value, int digits);
 // held as a literal of the given number of significant digits.
 double SizeRuleFactor(DisplayDivisor divisor, UnitSize source, UnitSize target, int digits);
 
+// Whether the size rule gives a usable factor for these sizes: a quotient well inside the
+// range of normal doubles, so that its literal, of any number of digits, reads back as a
+// finite non-zero double. Cheap: it checks a table without rounding any factor.
+bool SizeRuleGivesFactor(DisplayDivisor divisor, UnitSize source, UnitSize target);
+
 } // namespace vc

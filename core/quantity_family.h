@@ -1,11 +1,15 @@
 #pragma once
 // A family ready to convert: its unit table with every pair resolved to a factor, a
-// formula or no conversion, and each target's source chain.
+// formula or no conversion, and each target's source chain. Building a family checks its
+// table and keeps only the pairs it lists; a size-rule factor is worked out, and a source
+// chain put together, on first use, so that building all the windows' families at start-up
+// rounds no factor and fills no pair table.
 
 #include "family_data.h"
 
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vc {
@@ -36,10 +40,8 @@ public:
     std::size_t resultSlot() const { return table_->resultSlot; }
     DisplayDivisor displayDivisor() const { return table_->displayDivisor; }
 
-    const PairConversion& conversion(std::size_t source, std::size_t target) const {
-        return pairs_[source * unitCount() + target];
-    }
-    const SourceChain& sourceChain(std::size_t target) const { return chains_[target]; }
+    const PairConversion& conversion(std::size_t source, std::size_t target) const;
+    const SourceChain& sourceChain(std::size_t target) const;
 
     std::optional<std::size_t> findSource(std::string_view itemName) const;
     std::optional<std::size_t> findTarget(std::string_view itemName) const;
@@ -47,10 +49,29 @@ public:
 private:
     std::size_t requireSource(std::string_view itemName) const;
     std::size_t requireTarget(std::string_view itemName) const;
+    std::size_t pairIndex(std::size_t source, std::size_t target) const {
+        return source * unitCount() + target;
+    }
+    // Whether the source converts into the target, without working out a factor.
+    bool converts(std::size_t source, std::size_t target) const;
+
+    // A pair as far as it is known: a factor given as the size rule over sizes of the
+    // pair's own stays unsettled until the pair's first use.
+    struct FactorSizes {
+        UnitSize source;
+        UnitSize target;
+    };
+    struct KnownPair {
+        PairConversion conversion;
+        std::optional<FactorSizes> unsettled;
+    };
 
     const FamilyTable* table_;
-    std::vector<PairConversion> pairs_; // row: source, column: target
-    std::vector<SourceChain> chains_;
+    std::vector<std::size_t> chainOrder_; // every source, in the order a target tests them
+    // Filled on first use, which changes nothing a caller can see, hence mutable; the
+    // program has one thread, so no locking. Node-based, so references stay valid.
+    mutable std::unordered_map<std::size_t, KnownPair> pairs_; // listed pairs, then used ones
+    mutable std::vector<std::optional<SourceChain>> chains_;   // by target
 };
 
 } // namespace vc

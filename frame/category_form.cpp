@@ -2,6 +2,7 @@
 
 #include "assets/asset_paths.h"
 
+#include "drawings.h"
 #include "family_menus.h"
 #include "frame_commands.h"
 #include "frame_menus.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QIcon>
 #include <QMenuBar>
 
 namespace vc {
@@ -66,7 +66,7 @@ CategoryForm::CategoryForm(const FrameSettings& settings, const WindowTables& ta
     setObjectName(toQString(settings.windowName));
     setWindowTitle(windowCaption(settings));
     if (const QString icon = windowIconPath(toQString(settings.windowName)); QFile::exists(icon))
-        setWindowIcon(QIcon(icon));
+        setWindowIcon(drawingIcon(icon));
     if (settings.windowFont)
         setFont(makeFont(*settings.windowFont));
     if (settings.greyBack) {

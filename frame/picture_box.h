@@ -1,13 +1,11 @@
 #pragma once
 // A picture from the program's resources, either stretched to the box or drawn at its
 // own size from the top-left corner and cut off at the edges. A picture that is not
-// there shows nothing.
+// there shows nothing. The drawing is shared and parsed only when first needed.
 
 #include "clickable_frame.h"
 
 #include <QString>
-
-class QSvgRenderer;
 
 namespace vc {
 
@@ -18,13 +16,13 @@ class PictureBox : public ClickableFrame {
 public:
     PictureBox(const QString& resourcePath, PictureFit fit, QWidget* parent = nullptr);
 
-    bool hasPicture() const { return renderer_ != nullptr; }
+    bool hasPicture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer* renderer_ = nullptr;
+    QString path_;
     PictureFit fit_;
 };
 

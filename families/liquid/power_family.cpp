@@ -1,10 +1,10 @@
-#include "core/number_rules.h"
 #include "liquid_families.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vc::liquid_window {
@@ -171,28 +171,27 @@ bool takesRoundSizes(std::size_t target) {
            kRoundSizeTargets.end();
 }
 
-// The factor of a pair that departs from the held sizes, if it does, held to the family's
-// digits like all the others.
-std::optional<double> departingFactor(std::size_t source, std::size_t target) {
+// The sizes of a pair that departs from the held sizes, if it does; its factor follows
+// the size rule over them, held to the family's digits like all the others.
+std::optional<std::pair<UnitSize, UnitSize>> departingSizes(std::size_t source,
+                                                            std::size_t target) {
     const TimeRatioUnit* from = timeRatioUnit(source);
     const TimeRatioUnit* to = timeRatioUnit(target);
     if (from && to && from->kind == to->kind)
-        return SizeRuleFactor(kPowerDivisor, from->perHourUnits, to->perHourUnits,
-                              kPowerFactorDigits);
+        return std::pair{from->perHourUnits, to->perHourUnits};
     if (takesRoundSizes(target))
-        return SizeRuleFactor(kPowerDivisor, kRoundSizes[source], kRoundSizes[target],
-                              kPowerFactorDigits);
+        return std::pair{kRoundSizes[source], kRoundSizes[target]};
     return std::nullopt;
 }
 
-// Every departing pair with its factor.
+// Every departing pair with its sizes.
 std::vector<PairRule> powerPairs() {
     std::vector<PairRule> pairs;
     for (std::size_t s = 0; s < kPowerUnits.size(); ++s)
         for (std::size_t t = 0; t < kPowerUnits.size(); ++t)
-            if (const auto factor = departingFactor(s, t); s != t && factor)
-                pairs.push_back(
-                    ownFactor(kPowerUnits[s].source.name, kPowerUnits[t].target.name, *factor));
+            if (const auto sizes = departingSizes(s, t); s != t && sizes)
+                pairs.push_back(ownSizes(kPowerUnits[s].source.name, kPowerUnits[t].target.name,
+                                         sizes->first, sizes->second));
     return pairs;
 }
 

@@ -1,8 +1,10 @@
 #include "core/conversion.h"
+#include "core/number_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 
 namespace vc {
@@ -90,6 +92,24 @@ TEST_F(ConversionTest, OverflowKeepsTheResultAndGivesNoText) {
     EXPECT_EQ(convertTo(2, std::string(400, '9')).outcome, ConversionOutcome::Overflow);
 }
 
+// Size-rule factors are worked out on first use; each must be the one SizeRuleFactor gives,
+// over the units' sizes or over a pair's own sizes, whichever pair is asked for first.
+TEST(QuantityFamilyTest, SizeRuleFactorsAreTheRoundedQuotientsWhenFirstUsed) {
+    static constexpr std::array thirds{UnitItem{{"FromA", "", "", ""}, {"ToA", "", "", ""}, 1},
+                                       UnitItem{{"FromB", "", "", ""}, {"ToB", "", "", ""}, 3},
+                                       UnitItem{{"FromC", "", "", ""}, {"ToC", "", "", ""}, 7}};
+    static constexpr std::array ownSizePairs{ownSizes("FromC", "ToB", 2, 3)};
+    static constexpr FamilyTable table{
+        .name = "thirds", .units = thirds, .pairs = ownSizePairs, .factorDigits = 15};
+    const QuantityFamily family{table};
+    EXPECT_EQ(family.conversion(2, 1).factor, SizeRuleFactor(100, 2, 3, 15));
+    EXPECT_EQ(family.conversion(0, 1).factor, SizeRuleFactor(100, 1, 3, 15));
+    EXPECT_EQ(family.conversion(0, 1).factor, 33.3333333333333);
+    EXPECT_EQ(family.conversion(1, 2).kind, PairKind::OwnFactor);
+    EXPECT_EQ(family.conversion(1, 2).factor, SizeRuleFactor(100, 3, 7, 15));
+    EXPECT_EQ(family.sourceChain(1), (SourceChain{0, 2}));
+}
+
 TEST(QuantityFamilyTest, RejectsTablesThatNameUnknownItems) {
     static constexpr std::array badPairs{ownFactor("FromA", "ToZ", 1)};
     static constexpr FamilyTable bad{.name = "bad", .units = kUnits, .pairs = badPairs};
@@ -98,6 +118,26 @@ TEST(QuantityFamilyTest, RejectsTablesThatNameUnknownItems) {
                                          UnitItem{{"FromB", "", "", ""}, {"ToB", "", "", ""}, 0}};
     static constexpr FamilyTable noSizes{.name = "sizeless", .units = sizeless};
     EXPECT_THROW(QuantityFamily{noSizes}, std::invalid_argument);
+    static constexpr std::array farApart{
+        UnitItem{{"FromA", "", "", ""}, {"ToA", "", "", ""}, 1e-200},
+        UnitItem{{"FromB", "", "", ""}, {"ToB", "", "", ""}, 1},
+        UnitItem{{"FromC", "", "", ""}, {"ToC", "", "", ""}, 1e200}};
+    static constexpr FamilyTable outOfRange{.name = "far apart", .units = farApart};
+    EXPECT_THROW(QuantityFamily{outOfRange}, std::invalid_argument);
+    // The one pair beyond the range has a factor of its own: the table holds.
+    static constexpr std::array bridged{ownFactor("FromC", "ToA", 1), ownFactor("FromA", "ToC", 1)};
+    static constexpr FamilyTable withOwnFactors{
+        .name = "bridged", .units = farApart, .pairs = bridged};
+    EXPECT_NO_THROW(QuantityFamily{withOwnFactors});
+    static constexpr std::array notANumber{UnitItem{{"FromA", "", "", ""}, {"ToA", "", "", ""}, 1},
+                                           UnitItem{{"FromB", "", "", ""},
+                                                    {"ToB", "", "", ""},
+                                                    std::numeric_limits<double>::quiet_NaN()}};
+    static constexpr FamilyTable nanSize{.name = "nan", .units = notANumber};
+    EXPECT_THROW(QuantityFamily{nanSize}, std::invalid_argument);
+    static constexpr std::array zeroSize{ownSizes("FromA", "ToB", 0, 1)};
+    static constexpr FamilyTable zeroOwnSize{.name = "zero", .units = kUnits, .pairs = zeroSize};
+    EXPECT_THROW(QuantityFamily{zeroOwnSize}, std::invalid_argument);
 }
 
 } // namespace

@@ -140,5 +140,15 @@ TEST(SizeRuleFactorTest, HoldsTheCorrectlyRoundedQuotient) {
     EXPECT_EQ(SizeRuleFactor(1, 1, 3, 0), 1.0 / 3.0);
 }
 
+TEST(SizeRuleFactorTest, GivesAFactorOnlyWellInsideTheDoubleRange) {
+    EXPECT_TRUE(SizeRuleGivesFactor(100, 1e-18, 9.4605315607986e15));
+    EXPECT_TRUE(SizeRuleGivesFactor(1, 1e-104, 1));
+    EXPECT_FALSE(SizeRuleGivesFactor(100, 0, 1));
+    EXPECT_FALSE(SizeRuleGivesFactor(100, 1, 0));
+    EXPECT_FALSE(SizeRuleGivesFactor(100, 0, 0));
+    EXPECT_FALSE(SizeRuleGivesFactor(1, 1e-200, 1e200));
+    EXPECT_FALSE(SizeRuleGivesFactor(1, 1e300, 1e-10));
+}
+
 } // namespace
 } // namespace vc
