@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -139,6 +140,10 @@ private slots:
         for (const QPalette::ColorRole role :
              {QPalette::Window, QPalette::Button, QPalette::WindowText, QPalette::ButtonText})
             QCOMPARE(bar->palette().color(role), platform.color(role));
+        // Every menu fits on the bar, which so never shows its overflow chevron.
+        const auto* overflow = bar->findChild<QToolButton*>("qt_menubar_ext_button");
+        QVERIFY(overflow);
+        QVERIFY(!overflow->isVisibleTo(bar));
         QCOMPARE(text("ToolImage(2)"), QStringLiteral("Erase"));
         QCOMPARE(text("ToolImage(3)"), QStringLiteral("Exit Program"));
         QCOMPARE(text("SSPanel1"), QStringLiteral("Double-Click to Close Window"));
