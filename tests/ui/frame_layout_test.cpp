@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -144,6 +145,10 @@ private slots:
         const auto* overflow = bar->findChild<QToolButton*>("qt_menubar_ext_button");
         QVERIFY(overflow);
         QVERIFY(!overflow->isVisibleTo(bar));
+        // The window is exactly as high as its own menu bar and the client area below it.
+        const QWidget* client = qobject_cast<QMainWindow*>(window)->centralWidget();
+        QCOMPARE(window->size(),
+                 QSize(client->width(), bar->sizeHint().height() + client->height()));
         QCOMPARE(text("ToolImage(2)"), QStringLiteral("Erase"));
         QCOMPARE(text("ToolImage(3)"), QStringLiteral("Exit Program"));
         QCOMPARE(text("SSPanel1"), QStringLiteral("Double-Click to Close Window"));
