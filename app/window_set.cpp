@@ -2,6 +2,7 @@
 
 #include "frame/busy_pointer.h"
 #include "frame/design_look.h"
+#include "frame/design_style.h"
 #include "frame/services.h"
 #include "frame/show_normal.h"
 
@@ -47,6 +48,7 @@ std::optional<CategoryId> categoryOfButton(int index) {
 
 WindowSet::WindowSet(Services& services) : services_(services) {
     applyDesignFonts();
+    applyDesignStyle();
     for (const CategoryId id : kAllCategories)
         categories_[static_cast<std::size_t>(id)] =
             std::make_unique<CategoryWindow>(id, *this, services);

@@ -14,4 +14,8 @@ QString aboutBackgroundPath() {
     return QStringLiteral(":/about/background.svg");
 }
 
+QString menuBarOverflowPath() {
+    return QStringLiteral(":/controls/menuBarOverflow.svg");
+}
+
 } // namespace vc

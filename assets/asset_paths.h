@@ -15,4 +15,7 @@ QString windowIconPath(QStringView windowName);
 // The picture behind the About window's panels.
 QString aboutBackgroundPath();
 
+// The chevron a menu bar shows when its menus do not all fit.
+QString menuBarOverflowPath();
+
 } // namespace vc

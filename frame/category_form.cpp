@@ -49,6 +49,13 @@ WindowManagerHints windowManagerHintsFor(const FrameSettings& settings) {
             settings.inTaskbar ? TaskbarButton::Shown : TaskbarButton::Skipped};
 }
 
+// The nine menu bars share their font and style and hold one row of menu titles without
+// icons, so they are all as high as the first; measuring a bar lays out every title on it.
+int menuBarHeight(const QMenuBar& bar) {
+    static const int height = bar.sizeHint().height();
+    return height;
+}
+
 TextBox* makeBox(QWidget& container, const char* name, const TwipRect& place) {
     auto* box = new TextBox(&container);
     box->setObjectName(QString::fromLatin1(name));
@@ -83,7 +90,7 @@ CategoryForm::CategoryForm(const FrameSettings& settings, const WindowTables& ta
     buildTopStrip(settings, *client, commands);
     buildMainPanel(settings, *client);
     buildMenus(settings, tables, results, commands);
-    setFixedSize(client->width(), menuBar()->sizeHint().height() + client->height());
+    setFixedSize(client->width(), menuBarHeight(*menuBar()) + client->height());
 }
 
 CategoryForm::~CategoryForm() = default;

@@ -1,5 +1,5 @@
-// Every picture and icon the windows ask for is among the resources, draws without a
-// complaint from the SVG renderer and has the size its window was laid out for.
+// Every picture and icon the windows and their controls ask for is among the resources, draws
+// without a complaint from the SVG renderer and has the size its window was laid out for.
 
 #include "assets/asset_paths.h"
 
@@ -46,6 +46,7 @@ private slots:
         }
         QTest::addRow("launcher icon") << vc::windowIconPath(u"frmFloatIngToolBar") << kIconSize;
         QTest::addRow("About background") << vc::aboutBackgroundPath() << QSize(500, 275);
+        QTest::addRow("menu bar overflow") << vc::menuBarOverflowPath() << QSize(16, 10);
     }
 
     void drawingLoads() {

@@ -8,10 +8,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -139,6 +141,14 @@ private slots:
         for (const QPalette::ColorRole role :
              {QPalette::Window, QPalette::Button, QPalette::WindowText, QPalette::ButtonText})
             QCOMPARE(bar->palette().color(role), platform.color(role));
+        // Every menu fits on the bar, which so never shows its overflow chevron.
+        const auto* overflow = bar->findChild<QToolButton*>("qt_menubar_ext_button");
+        QVERIFY(overflow);
+        QVERIFY(!overflow->isVisibleTo(bar));
+        // The window is exactly as high as its own menu bar and the client area below it.
+        const QWidget* client = qobject_cast<QMainWindow*>(window)->centralWidget();
+        QCOMPARE(window->size(),
+                 QSize(client->width(), bar->sizeHint().height() + client->height()));
         QCOMPARE(text("ToolImage(2)"), QStringLiteral("Erase"));
         QCOMPARE(text("ToolImage(3)"), QStringLiteral("Exit Program"));
         QCOMPARE(text("SSPanel1"), QStringLiteral("Double-Click to Close Window"));
