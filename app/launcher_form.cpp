@@ -9,7 +9,6 @@
 #include "frame/twips.h"
 #include "frame/window_manager_hints.h"
 
-#include <QFile>
 #include <QPushButton>
 
 #include <array>
@@ -68,8 +67,7 @@ LauncherForm::LauncherForm(std::function<void(int index)> onButton)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmFloatIngToolBar"));
     setWindowTitle(QStringLiteral("Dunmarrow     Floating ToolBar"));
-    if (QFile::exists(kIcon))
-        setWindowIcon(drawingIcon(kIcon));
+    setWindowIcon(drawingIcon(kIcon));
     QPalette colors = palette();
     colors.setColor(QPalette::Window, kLightGrey);
     setPalette(colors);

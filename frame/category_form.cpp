@@ -19,7 +19,6 @@
 #include "window_manager_hints.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMenuBar>
 
 namespace vc {
@@ -72,8 +71,7 @@ CategoryForm::CategoryForm(const FrameSettings& settings, const WindowTables& ta
     : QMainWindow(nullptr, windowFlagsFor(settings)), services_(services) {
     setObjectName(toQString(settings.windowName));
     setWindowTitle(windowCaption(settings));
-    if (const QString icon = windowIconPath(toQString(settings.windowName)); QFile::exists(icon))
-        setWindowIcon(drawingIcon(icon));
+    setWindowIcon(drawingIcon(windowIconPath(toQString(settings.windowName))));
     if (settings.windowFont)
         setFont(makeFont(*settings.windowFont));
     if (settings.greyBack) {

@@ -1,8 +1,8 @@
 #include "window_placement.h"
 
-#include "frame/outer_frame.h"
-#include "frame/topmost.h"
-#include "frame/twips.h"
+#include "outer_frame.h"
+#include "topmost.h"
+#include "twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,10 +16,6 @@ float centred(float screen, float window) {
 }
 float farEdge(float screen, float window) {
     return screen - window;
-}
-
-float toTwips(int pixels) {
-    return static_cast<float>(pixelsToTwips(pixels));
 }
 
 } // namespace
@@ -52,15 +48,18 @@ TwipPoint PlaceFormBottomRight(TwipSize s, TwipSize w) {
     return {farEdge(s.width, w.width), farEdge(s.height, w.height)};
 }
 
+TwipSize TwipSizeOf(QSize pixels) {
+    return {pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height())};
+}
+
 TwipSize ScreenSizeOf(const QWidget& form) {
     const QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
     const QRect whole = screen ? screen->geometry() : QRect();
-    return {toTwips(whole.width()), toTwips(whole.height())};
+    return TwipSizeOf(whole.size());
 }
 
 TwipSize OuterSizeOf(QWidget& form) {
-    const QSize outer = OuterFrameSize(form);
-    return {toTwips(outer.width()), toTwips(outer.height())};
+    return TwipSizeOf(OuterFrameSize(form));
 }
 
 void MoveFormTo(QWidget& form, TwipPoint place) {

@@ -5,6 +5,7 @@
 
 #include "core/twips.h"
 
+class QSize;
 class QWidget;
 
 namespace vc {
@@ -26,6 +27,8 @@ using Placement = TwipPoint (*)(TwipSize screen, TwipSize window);
 
 // Moves the form to the place the procedure gives for its screen and its present size.
 void PlaceForm(QWidget& form, Placement placement);
+// A size in pixels, such as a screen's or a window's, in twips.
+TwipSize TwipSizeOf(QSize pixels);
 TwipSize ScreenSizeOf(const QWidget& form);
 TwipSize OuterSizeOf(QWidget& form);
 void MoveFormTo(QWidget& form, TwipPoint place);

@@ -93,14 +93,9 @@ const std::array<WindowCase, 14> kWindows{{
      placeAbout, false, true},
 }};
 
-TwipSize inTwips(QSize size) {
-    return {static_cast<float>(pixelsToTwips(size.width())),
-            static_cast<float>(pixelsToTwips(size.height()))};
-}
-
 // Where the placement puts the outer corner, for the outer size the window manager drew.
 QPoint designedCorner(Placement placement, QSize screen, QSize outer) {
-    const TwipPoint place = placement(inTwips(screen), inTwips(outer));
+    const TwipPoint place = placement(TwipSizeOf(screen), TwipSizeOf(outer));
     return {twipsToPixels(place.left), twipsToPixels(place.top)};
 }
 
