@@ -3,6 +3,7 @@
 #include "frame/busy_pointer.h"
 #include "frame/design_look.h"
 #include "frame/design_style.h"
+#include "frame/outer_frame.h"
 #include "frame/services.h"
 #include "frame/show_normal.h"
 
@@ -57,7 +58,10 @@ WindowSet::WindowSet(Services& services) : services_(services) {
 WindowSet::~WindowSet() = default;
 
 void WindowSet::start() {
-    launcherLoaded().show();
+    ShowWhenFrameKnown(launcherLoaded(), [this] {
+        if (LauncherForm* form = launcher_.get())
+            form->show();
+    });
 }
 
 // The launcher is created at start-up, and again after the window manager closed it.

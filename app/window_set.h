@@ -26,7 +26,8 @@ public:
     ~WindowSet() override;
 
     // The launcher's Load: topmost, at the top edge of the screen, centred across; then
-    // shown. No other window is created.
+    // shown, as soon as the window manager has said which frame it draws around it (see
+    // ShowWhenFrameKnown). No other window is created.
     void start();
 
     // The launcher, or nullptr while the window manager has closed it.

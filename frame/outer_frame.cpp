@@ -1,42 +1,194 @@
 #include "outer_frame.h"
 
+#include "window_manager_hints.h"
+#include "x11_frame_events.h"
 #include "x11_window_properties.h"
 
+#include <QEvent>
+#include <QMargins>
+#include <QTimer>
 #include <QWidget>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace vc {
 namespace {
 
-// Long enough for a window manager on a busy machine; only a window's creation waits.
-constexpr std::chrono::milliseconds kFrameAnswerLimit{1000};
-
-// The frame as Qt knows it: none before the window manager has framed the window.
-QMargins knownFrame(const QWidget& form) {
-    const QRect outer = form.frameGeometry();
-    const QRect inner = form.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+// Windows that the window manager frames alike: frameless, caption bar only, or as Qt asks.
+int frameKind(const QWidget& form) {
+    if (form.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return 0;
+    return WindowManagerHintsOf(form).captionBar == CaptionBar::CaptionOnly ? 1 : 2;
 }
+
+// The frame last drawn around a window of each kind, for the next window of that kind.
+std::map<int, QMargins>& framesSeen() {
+    static std::map<int, QMargins> seen;
+    return seen;
+}
+
+// Long enough for a window manager that answers at all, short enough to pass unnoticed.
+constexpr std::chrono::milliseconds kFrameAnswerLimit{150};
+
+QPoint insideCorner(const QMargins& frame) {
+    return {frame.left(), frame.top()};
+}
+
+// Puts the window's inside at a place on the screen. QWidget::move places the frame as Qt
+// knows it, and Qt knows none until the window manager has framed the window.
+void moveInsideTo(QWidget& form, QPoint inside) {
+    form.move(inside - (form.geometry().topLeft() - form.pos()));
+}
+
+class OuterFramePlace : public QObject {
+public:
+    explicit OuterFramePlace(QWidget& form) : QObject(&form), form_(form) {
+        setObjectName(kName);
+        form.installEventFilter(this);
+    }
+
+    static OuterFramePlace* find(const QWidget& form) {
+        return form.findChild<OuterFramePlace*>(QLatin1String(kName), Qt::FindDirectChildrenOnly);
+    }
+
+    static OuterFramePlace& of(QWidget& form) {
+        OuterFramePlace* place = find(form);
+        return place ? *place : *new OuterFramePlace(form);
+    }
+
+    bool framed() const { return state_ == State::Framed; }
+
+    void load(OuterCornerFor corner) {
+        // Making the native window writes the hints the window manager frames it by.
+        const WId window = form_.winId();
+        if (!frameless())
+            x11::askFrameExtents(window);
+        loadCorner_ = std::move(corner);
+        moveBeforeMap();
+    }
+
+    // Runs then() once the frame is known, or once the window manager has let the limit
+    // pass without an answer; at once where it is known or there is nobody to ask.
+    void whenFrameKnown(std::function<void()> then) {
+        if (!x11::available() || knownFrame()) {
+            then();
+            return;
+        }
+        auto pending = std::make_shared<std::function<void()>>(std::move(then));
+        auto runOnce = [pending] {
+            const std::function<void()> run = std::exchange(*pending, nullptr);
+            if (run)
+                run();
+        };
+        x11::watchFrameEvents(form_.winId(), *this, [this, runOnce] {
+            if (knownFrame())
+                runOnce();
+        });
+        QTimer::singleShot(kFrameAnswerLimit, this, runOnce);
+    }
+
+protected:
+    // The program's own show and hide come before the window is mapped or unmapped;
+    // spontaneous ones tell of what the window manager did (a minimised window, say).
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!event->spontaneous()) {
+            if (event->type() == QEvent::Show) {
+                moveBeforeMap();
+                state_ = State::AwaitingFrame;
+                x11::watchFrameEvents(form_.winId(), *this, [this] { frameEventCame(); });
+            } else if (event->type() == QEvent::Hide) {
+                state_ = State::Hidden;
+            }
+        }
+        return false;
+    }
+
+private:
+    enum class State { Hidden, AwaitingFrame, Framed };
+
+    // The frame the window manager will draw, where it is known before the window is
+    // shown: the one drawn around a window of its kind, else the one it said it would draw.
+    // A frameless window is taken at its word: window managers answer the question for it
+    // as if it had a caption bar.
+    std::optional<QMargins> knownFrame() const {
+        const auto seen = framesSeen().find(frameKind(form_));
+        if (seen != framesSeen().end())
+            return seen->second;
+        if (frameless())
+            return QMargins();
+        return x11::frameExtents(form_.winId());
+    }
+
+    // Else Qt's own idea of it.
+    QMargins expectedFrame() const {
+        if (const std::optional<QMargins> known = knownFrame())
+            return *known;
+        const QRect outer = form_.frameGeometry();
+        const QRect inside = form_.geometry();
+        return {inside.left() - outer.left(), inside.top() - outer.top(),
+                outer.right() - inside.right(), outer.bottom() - inside.bottom()};
+    }
+
+    bool frameless() const { return form_.windowFlags().testFlag(Qt::FramelessWindowHint); }
+
+    // The Load's corner stands until the window has been framed once; it is worked out
+    // anew for the frame known at each show until then.
+    void moveBeforeMap() {
+        const QMargins frame = expectedFrame();
+        if (loadCorner_)
+            corner_ = loadCorner_(form_.size().grownBy(frame));
+        moveInsideTo(form_, corner_ + insideCorner(frame));
+    }
+
+    void frameEventCame() {
+        if (state_ == State::Hidden)
+            return;
+        const std::optional<x11::FramedPlace> place = x11::framedPlace(form_.winId());
+        if (!place || !place->viewable)
+            return;
+        if (!place->frame && place->windowManagerTellsFrames)
+            return; // framed, but not yet said so
+        const QMargins frame = place->frame.value_or(QMargins());
+        const QPoint outer = place->clientOrigin - insideCorner(frame);
+        if (state_ == State::Framed) {
+            corner_ = outer; // moved by the user, or by the window manager
+            return;
+        }
+        framesSeen()[frameKind(form_)] = frame;
+        if (loadCorner_) {
+            corner_ = loadCorner_(form_.size().grownBy(frame));
+            loadCorner_ = nullptr;
+        }
+        state_ = State::Framed;
+        if (outer != corner_)
+            moveInsideTo(form_, corner_ + insideCorner(frame));
+    }
+
+    static constexpr const char* kName = "vc_outer_frame_place";
+
+    QWidget& form_;
+    OuterCornerFor loadCorner_;
+    QPoint corner_;
+    State state_ = State::Hidden;
+};
 
 } // namespace
 
-QSize OuterFrameSize(QWidget& form) {
-    if (form.windowFlags().testFlag(Qt::FramelessWindowHint))
-        return form.size();
-    // Making the native window writes the hints the window manager draws the frame from.
-    const WId window = form.winId();
-    const std::optional<QMargins> drawn = x11::requestFrameExtents(window, kFrameAnswerLimit);
-    return form.size().grownBy(drawn ? *drawn : knownFrame(form));
+void KeepOuterFrameAt(QWidget& form, OuterCornerFor corner) {
+    OuterFramePlace::of(form).load(std::move(corner));
 }
 
-void MoveOuterFrameTo(QWidget& form, QPoint topLeft) {
-    const QMargins known = knownFrame(form);
-    QMargins drawn = known;
-    if (const WId window = form.internalWinId()) {
-        if (const std::optional<QMargins> told = x11::frameExtents(window))
-            drawn = *told;
-    }
-    form.move(topLeft + QPoint(drawn.left() - known.left(), drawn.top() - known.top()));
+void ShowWhenFrameKnown(QWidget& form, std::function<void()> show) {
+    OuterFramePlace::of(form).whenFrameKnown(std::move(show));
+}
+
+bool OuterFrameSettled(const QWidget& form) {
+    const OuterFramePlace* place = OuterFramePlace::find(form);
+    return !place || place->framed();
 }
 
 } // namespace vc

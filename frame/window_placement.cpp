@@ -52,22 +52,16 @@ TwipSize TwipSizeOf(QSize pixels) {
     return {pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height())};
 }
 
-TwipSize ScreenSizeOf(const QWidget& form) {
-    const QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
-    const QRect whole = screen ? screen->geometry() : QRect();
-    return TwipSizeOf(whole.size());
-}
-
-TwipSize OuterSizeOf(QWidget& form) {
-    return TwipSizeOf(OuterFrameSize(form));
-}
-
-void MoveFormTo(QWidget& form, TwipPoint place) {
-    MoveOuterFrameTo(form, QPoint(twipsToPixels(place.left), twipsToPixels(place.top)));
+QPoint OuterCorner(Placement placement, QSize screen, QSize outer) {
+    const TwipPoint place = placement(TwipSizeOf(screen), TwipSizeOf(outer));
+    return {twipsToPixels(place.left), twipsToPixels(place.top)};
 }
 
 void PlaceForm(QWidget& form, Placement placement) {
-    MoveFormTo(form, placement(ScreenSizeOf(form), OuterSizeOf(form)));
+    const QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+    const QSize whole = screen ? screen->geometry().size() : QSize();
+    KeepOuterFrameAt(
+        form, [placement, whole](QSize outer) { return OuterCorner(placement, whole, outer); });
 }
 
 void MakeFormTopmost(QWidget& form) {

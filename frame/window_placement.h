@@ -5,6 +5,7 @@
 
 #include "core/twips.h"
 
+class QPoint;
 class QSize;
 class QWidget;
 
@@ -25,13 +26,13 @@ TwipPoint PlaceFormBottomRight(TwipSize screen, TwipSize window);
 
 using Placement = TwipPoint (*)(TwipSize screen, TwipSize window);
 
-// Moves the form to the place the procedure gives for its screen and its present size.
+// A window's Load: puts its outer frame at the place the procedure gives for its screen and
+// its outer size, and keeps it there, or where the user moves it, until it is closed.
 void PlaceForm(QWidget& form, Placement placement);
 // A size in pixels, such as a screen's or a window's, in twips.
 TwipSize TwipSizeOf(QSize pixels);
-TwipSize ScreenSizeOf(const QWidget& form);
-TwipSize OuterSizeOf(QWidget& form);
-void MoveFormTo(QWidget& form, TwipPoint place);
+// The outer top-left corner in pixels that the procedure gives, from sizes in pixels.
+QPoint OuterCorner(Placement placement, QSize screen, QSize outer);
 
 // Keeps the window above every window that is not topmost; its place and size stay.
 void MakeFormTopmost(QWidget& form);

@@ -1,9 +1,17 @@
 #include "x11_requests.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cstring>
 
 namespace vc::x11 {
+
+xcb_connection_t* applicationConnection() {
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
@@ -13,8 +21,11 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
 
 std::vector<std::uint32_t> property32(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
                                       xcb_atom_t type) {
+    // A window that is gone is an answer too, not an error for the event loop to report.
+    xcb_generic_error_t* error = nullptr;
     const ReplyPtr<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 1024), nullptr));
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 1024), &error));
+    std::free(error);
     if (!reply || reply->format != 32 || reply->type != type)
         return {};
     const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));

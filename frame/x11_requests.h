@@ -22,6 +22,9 @@ struct FreeReply {
 };
 template <class Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
+// The program's own X connection, the one Qt draws its windows through; nullptr off X11.
+xcb_connection_t* applicationConnection();
+
 xcb_atom_t atom(xcb_connection_t* c, const char* name);
 
 // The values of a property of 32-bit items of that type; empty when it is absent.

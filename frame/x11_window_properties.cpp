@@ -2,10 +2,6 @@
 
 #include "x11_requests.h"
 
-#include <QDeadlineTimer>
-#include <QGuiApplication>
-#include <QThread>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -14,14 +10,14 @@
 namespace vc::x11 {
 namespace {
 
-xcb_connection_t* connection() {
-    const auto* x11 =
-        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-// The EWMH state the window manager announces on the root window.
-bool windowManagerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature) {
+// What the window manager announces on the root window, while it runs: a window manager
+// that ended leaves its announcement behind, but its check window, which names itself, is
+// gone with it.
+bool liveWindowManagerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature) {
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const std::vector<uint32_t> named = property32(c, root, check, XCB_ATOM_WINDOW);
+    if (named.size() != 1 || property32(c, named[0], check, XCB_ATOM_WINDOW) != named)
+        return false;
     const std::vector<uint32_t> supported =
         property32(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     return std::find(supported.begin(), supported.end(), feature) != supported.end();
@@ -54,7 +50,7 @@ constexpr uint32_t kDecorationTitle = 1u << 3;
 } // namespace
 
 void setCaptionOnlyDecorations(WId window) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = applicationConnection();
     if (!c)
         return;
     const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
@@ -66,11 +62,11 @@ void setCaptionOnlyDecorations(WId window) {
 }
 
 bool available() {
-    return connection() != nullptr;
+    return applicationConnection() != nullptr;
 }
 
 void addSkipTaskbarState(WId window) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = applicationConnection();
     if (!c)
         return;
     for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
@@ -79,7 +75,7 @@ void addSkipTaskbarState(WId window) {
 }
 
 void setAboveState(WId window, bool above, bool mapped) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = applicationConnection();
     if (!c)
         return;
     const auto id = static_cast<xcb_window_t>(window);
@@ -95,33 +91,41 @@ void setAboveState(WId window, bool above, bool mapped) {
 }
 
 std::optional<QMargins> frameExtents(WId window) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = applicationConnection();
     if (!c)
         return std::nullopt;
     return frameExtents(c, static_cast<xcb_window_t>(window));
 }
 
-std::optional<QMargins> requestFrameExtents(WId window, std::chrono::milliseconds limit) {
-    xcb_connection_t* c = connection();
+void askFrameExtents(WId window) {
+    xcb_connection_t* c = applicationConnection();
     if (!c)
-        return std::nullopt;
+        return;
     const auto id = static_cast<xcb_window_t>(window);
     const xcb_window_t root = rootOf(c, id);
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || !windowManagerSupports(c, root, request))
+    if (root != XCB_WINDOW_NONE && liveWindowManagerSupports(c, root, request))
+        sendToWindowManager(c, root, id, request, {});
+}
+
+std::optional<FramedPlace> framedPlace(WId window) {
+    xcb_connection_t* c = applicationConnection();
+    if (!c)
         return std::nullopt;
-
-    sendToWindowManager(c, root, id, request, {});
-
-    // Qt reads this connection's events on a thread of its own, so the answer, a property
-    // set on the window, is looked for rather than waited for.
-    const QDeadlineTimer deadline(limit);
-    do {
-        if (std::optional<QMargins> told = frameExtents(window))
-            return told;
-        QThread::msleep(1);
-    } while (!deadline.hasExpired());
-    return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window);
+    const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+    const xcb_window_t root = rootOf(c, id);
+    if (!attributes || root == XCB_WINDOW_NONE)
+        return std::nullopt;
+    const ReplyPtr<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr));
+    if (!origin)
+        return std::nullopt;
+    return FramedPlace{attributes->map_state == XCB_MAP_STATE_VIEWABLE,
+                       {origin->dst_x, origin->dst_y},
+                       frameExtents(c, id),
+                       liveWindowManagerSupports(c, root, atom(c, "_NET_FRAME_EXTENTS"))};
 }
 
 } // namespace vc::x11

@@ -1,13 +1,13 @@
 #pragma once
 // The few X11 window properties that the window manager reads and that Qt does not set as
 // these windows need them: a caption bar without buttons, no taskbar button, and the frame
-// that the window manager will draw, asked for before the window is first shown. Off X11
-// (or with no window manager that answers) each does nothing.
+// that the window manager will draw, asked for before the window is first shown; and where
+// the window manager has put a window. Off X11 (or with no window manager that answers)
+// each does nothing. None of them waits on the window manager.
 
 #include <QMargins>
 #include <QWidget>
 
-#include <chrono>
 #include <optional>
 
 namespace vc::x11 {
@@ -32,8 +32,17 @@ void setAboveState(WId window, bool above, bool mapped);
 // The frame the window manager draws (or said it would draw) around the window.
 std::optional<QMargins> frameExtents(WId window);
 
-// Asks the window manager which frame it would draw around the window and waits for the
-// answer up to the limit; nothing when no window manager offers that.
-std::optional<QMargins> requestFrameExtents(WId window, std::chrono::milliseconds limit);
+// Asks the window manager which frame it will draw around the window, and does not wait:
+// the answer, where a window manager gives one, comes as the window's frame extents.
+void askFrameExtents(WId window);
+
+// Where the window stands as the X server knows it now.
+struct FramedPlace {
+    bool viewable;                 // mapped, and so framed by any window manager
+    QPoint clientOrigin;           // the inside's top-left corner on the screen
+    std::optional<QMargins> frame; // the frame extents, once the window manager gives them
+    bool windowManagerTellsFrames; // a live window manager that gives frame extents
+};
+std::optional<FramedPlace> framedPlace(WId window);
 
 } // namespace vc::x11

@@ -2,6 +2,7 @@
 
 #include "frame/x11_requests.h"
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -22,6 +23,10 @@ constexpr std::chrono::seconds kStartLimit{30};
 pid_t spawn(const char* const arguments[], int keepOpen = -1) {
     const pid_t child = fork();
     if (child == 0) {
+        // A group of its own, so that what it starts (a session bus, say) ends with it.
+        setpgid(0, 0);
+        // No accessibility bus: nothing here reads it, and starting one is slow.
+        setenv("NO_AT_BRIDGE", "1", 1);
         for (int fd = 3; fd < 1024; ++fd)
             if (fd != keepOpen)
                 close(fd);
@@ -34,7 +39,7 @@ pid_t spawn(const char* const arguments[], int keepOpen = -1) {
 void stop(pid_t& child) {
     if (child <= 0)
         return;
-    kill(child, SIGTERM);
+    kill(-child, SIGTERM);
     waitpid(child, nullptr, 0);
     child = -1;
 }
@@ -57,7 +62,34 @@ bool windowManagerRunning(const std::string& display) {
     return running;
 }
 
+struct WindowManagerCommand {
+    const char* name;
+    std::array<const char*, 5> arguments; // ends in nullptr
+};
+
+// Each without session management or a compositor, so that it starts alone and fast.
+constexpr std::array<WindowManagerCommand, 5> kWindowManagers{{
+    {"openbox", {"openbox", "--sm-disable", nullptr}},
+    {"metacity", {"metacity", "--sm-disable", "--no-composite", nullptr}},
+    // xfwm4 reads its settings over a session bus of its own.
+    {"xfwm4", {"dbus-run-session", "xfwm4", "--compositor=off", nullptr}},
+    {"icewm", {"icewm", nullptr}},
+    {"fluxbox", {"fluxbox", nullptr}},
+}};
+
+const WindowManagerCommand& windowManagerCommand(const std::string& name) {
+    for (const WindowManagerCommand& command : kWindowManagers)
+        if (name == command.name)
+            return command;
+    return kWindowManagers.front();
+}
+
 } // namespace
+
+std::string windowManagerName() {
+    const char* chosen = std::getenv("VC_DESKTOP_WM");
+    return windowManagerCommand(chosen ? chosen : "").name;
+}
 
 DesktopSession::DesktopSession() {
     if (startServer() && startWindowManager()) {
@@ -106,20 +138,20 @@ bool DesktopSession::startServer() {
 
 bool DesktopSession::startWindowManager() {
     setenv("DISPLAY", display_.c_str(), 1);
-    const char* const arguments[] = {"openbox", "--sm-disable", nullptr};
-    windowManager_ = spawn(arguments);
+    const WindowManagerCommand& command = windowManagerCommand(windowManagerName());
+    windowManager_ = spawn(command.arguments.data());
     const auto deadline = Clock::now() + kStartLimit;
     while (Clock::now() < deadline) {
         if (windowManagerRunning(display_))
             return true;
         if (exited(windowManager_)) {
             windowManager_ = -1;
-            error_ = "openbox ended at start";
+            error_ = windowManagerName() + " ended at start";
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    error_ = "openbox did not start in time";
+    error_ = windowManagerName() + " did not start in time";
     return false;
 }
 

@@ -3,6 +3,7 @@
 // message boxes; and the window manager's view of it.
 
 #include "app/window_set.h"
+#include "frame/outer_frame.h"
 #include "frame/services.h"
 #include "tests/desktop/window_manager_view.h"
 #include "tests/ui/ui_test_support.h"
@@ -24,8 +25,9 @@ public:
     WindowManagerView wm;
 
     // Waits until the window manager shows the form (mapped, framed if it has a frame)
-    // and the program has seen it shown (and so sent the activation that goes with the
-    // show); gives its native window, 0 when that does not happen in time.
+    // and the program has seen it shown and framed (and so sent the activation and any
+    // move that go with the show); gives its native window, 0 when that does not happen
+    // in time.
     WId shown(QWidget* form) {
         if (!form)
             return 0;
@@ -34,7 +36,7 @@ public:
         const bool managed = waitFor([&] {
             return wm.wmState(window) == WmState::Normal &&
                    (!framed || !wm.frameExtents(window).isNull()) &&
-                   form->windowHandle()->isExposed();
+                   form->windowHandle()->isExposed() && OuterFrameSettled(*form);
         });
         return managed ? window : 0;
     }

@@ -93,12 +93,6 @@ const std::array<WindowCase, 14> kWindows{{
      placeAbout, false, true},
 }};
 
-// Where the placement puts the outer corner, for the outer size the window manager drew.
-QPoint designedCorner(Placement placement, QSize screen, QSize outer) {
-    const TwipPoint place = placement(TwipSizeOf(screen), TwipSizeOf(outer));
-    return {twipsToPixels(place.left), twipsToPixels(place.top)};
-}
-
 } // namespace
 
 class WindowFramesTest : public QObject {
@@ -109,7 +103,7 @@ class WindowFramesTest : public QObject {
     void checkAsTheWindowManagerSeesIt(const WindowCase& design, WId window) {
         WindowManagerView& wm = ui->wm;
         const QRect outer = wm.outerFrame(window);
-        QCOMPARE(outer.topLeft(), designedCorner(design.placement, wm.screenSize(), outer.size()));
+        QCOMPARE(outer.topLeft(), OuterCorner(design.placement, wm.screenSize(), outer.size()));
 
         const MotifHints hints = wm.motifHints(window);
         QVERIFY(hints.flags & kHintDecorations);
