@@ -24,8 +24,9 @@ void TextBox::setKeyFilter(KeyFilter filter) {
     setAttribute(Qt::WA_InputMethodEnabled, !keyFilter_);
 }
 
-// Ctrl+X, Ctrl+C and Ctrl+V belong to the window's Edit menu, whose commands differ from
-// the box's own (a copy of nothing empties the clipboard).
+// Ctrl+X, Ctrl+C and Ctrl+V, and the platform's other keys for them, belong to the
+// window's Edit menu, whose commands differ from the box's own (a copy of nothing empties
+// the clipboard).
 bool TextBox::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
