@@ -6,6 +6,7 @@
 
 #include "tests/desktop/desktop_session.h"
 #include "tests/desktop/desktop_windows.h"
+#include "tests/desktop/user_input.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -60,29 +61,6 @@ GestureEvents eventsOf(Gesture gesture) {
     return {};
 }
 
-bool xdotool(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-// Counts the events of one type that reach an object.
-class EventCounter : public QObject {
-public:
-    EventCounter(QObject* watched, QEvent::Type type) : QObject(watched), type_(type) {
-        watched->installEventFilter(this);
-    }
-    int count() const { return count_; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        count_ += event->type() == type_;
-        return false;
-    }
-
-private:
-    QEvent::Type type_;
-    int count_ = 0;
-};
-
 // Another program owning an X selection ("primary", "clipboard") with a text while this
 // lives.
 class SelectionHeldElsewhere {
@@ -122,9 +100,7 @@ class TextBoxGesturesTest : public QObject {
     bool focusWithText(QPlainTextEdit* box, QPoint place, int from, int to) {
         box->setPlainText(kBefore);
         const auto* releases = new EventCounter(box->viewport(), QEvent::MouseButtonRelease);
-        const QStringList click{"mousemove", QString::number(place.x()), QString::number(place.y()),
-                                "click", "1"};
-        if (!xdotool(click) || !waitFor([&] {
+        if (!clickAt(place) || !waitFor([&] {
                 return releases->count() == 1 && box->hasFocus() && box->window()->isActiveWindow();
             }))
             return false;
