@@ -35,13 +35,24 @@ QMenu* addTopMenu(QMenuBar& bar, std::string_view name, std::string_view caption
     return menu;
 }
 
+// The item's designed key, the one the menu shows, and the platform's other keys for the
+// same command (X11's Shift+Delete, Ctrl+Insert, Shift+Insert): the boxes leave them all to
+// the menu, whose commands differ from their own.
+void setShortcuts(QAction& item, const QKeySequence& designed, QKeySequence::StandardKey same) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(same);
+    keys.removeAll(designed);
+    keys.prepend(designed);
+    item.setShortcuts(keys);
+}
+
 void addEditMenu(QMenuBar& bar, const FrameMenuHandlers& handlers) {
     QMenu* edit = addTopMenu(bar, "mnuEdit", "&Edit");
-    addItem(*edit, "mnuCut", "Cut", handlers.cut)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    addItem(*edit, "mnuCopy", "Copy", handlers.copy)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    addItem(*edit, "mnuPaste", "Paste", handlers.paste)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    setShortcuts(*addItem(*edit, "mnuCut", "Cut", handlers.cut), Qt::CTRL | Qt::Key_X,
+                 QKeySequence::Cut);
+    setShortcuts(*addItem(*edit, "mnuCopy", "Copy", handlers.copy), Qt::CTRL | Qt::Key_C,
+                 QKeySequence::Copy);
+    setShortcuts(*addItem(*edit, "mnuPaste", "Paste", handlers.paste), Qt::CTRL | Qt::Key_V,
+                 QKeySequence::Paste);
 }
 
 // The weather charts of the force, pressure and temperature window.

@@ -1,6 +1,7 @@
 #pragma once
 // The input and result boxes: editable plain text whose typed keys may pass a key filter
-// first. Pasted and dropped text is never filtered.
+// first. Pasted, dropped and middle-clicked text is never filtered, and always goes in as
+// plain text.
 
 #include <QPlainTextEdit>
 
@@ -22,6 +23,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     KeyFilter keyFilter_;

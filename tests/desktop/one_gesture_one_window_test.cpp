@@ -4,11 +4,11 @@
 
 #include "tests/desktop/desktop_session.h"
 #include "tests/desktop/desktop_windows.h"
+#include "tests/desktop/user_input.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
-#include <QProcess>
 #include <QStyleHints>
 #include <QTest>
 
@@ -16,16 +16,6 @@
 
 namespace vc::desktop {
 namespace {
-
-// Clicks the left button at a place on the screen, as the user would. (The server takes
-// the move before the click; xdotool's wait for the move would hang when the pointer is
-// there already.)
-bool clickAt(QPoint place) {
-    return QProcess::execute(QStringLiteral("xdotool"),
-                             {QStringLiteral("mousemove"), QString::number(place.x()),
-                              QString::number(place.y()), QStringLiteral("click"),
-                              QStringLiteral("1")}) == 0;
-}
 
 QPoint middleOnScreen(const QWidget* control) {
     return control->mapToGlobal(control->rect().center());

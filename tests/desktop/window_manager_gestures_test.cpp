@@ -3,6 +3,7 @@
 
 #include "tests/desktop/desktop_session.h"
 #include "tests/desktop/desktop_windows.h"
+#include "tests/desktop/user_input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,25 +31,6 @@ QWidget* visibleWindow(const char* name) {
             return window;
     return nullptr;
 }
-
-// Counts the events of one type that reach a widget.
-class EventCounter : public QObject {
-public:
-    EventCounter(QWidget* watched, QEvent::Type type) : QObject(watched), type_(type) {
-        watched->installEventFilter(this);
-    }
-    int count() const { return count_; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        count_ += event->type() == type_;
-        return false;
-    }
-
-private:
-    QEvent::Type type_;
-    int count_ = 0;
-};
 
 // A window and the command that shows it, as the user gives it.
 struct ShownWindow {

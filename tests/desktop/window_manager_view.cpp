@@ -104,6 +104,12 @@ WId WindowManagerView::activeWindow() const {
     return active.empty() ? 0 : active[0];
 }
 
+WId WindowManagerView::selectionOwner(const char* selection) const {
+    const ReplyPtr<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+        connection_, xcb_get_selection_owner(connection_, atom(selection)), nullptr));
+    return owner ? owner->owner : 0;
+}
+
 void WindowManagerView::closeWindow(WId window) const {
     constexpr std::uint32_t kFromPager = 2;
     x11::sendToWindowManager(connection_, root_, id(window), atom("_NET_CLOSE_WINDOW"),

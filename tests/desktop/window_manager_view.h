@@ -1,7 +1,7 @@
 #pragma once
 // The desktop as the window manager sees it, through an X connection of the test's own:
-// the frames it draws, the hints and states windows carry, the stacking order; and the
-// requests a taskbar or pager makes of it (close, minimise).
+// the frames it draws, the hints and states windows carry, the stacking order, the owners
+// of the selections; and the requests a taskbar or pager makes of it (close, minimise).
 
 #include <QRect>
 #include <QSet>
@@ -43,6 +43,8 @@ public:
     WmState wmState(WId window) const;         // WM_STATE, Withdrawn when absent
     std::vector<WId> stackingOrder() const;    // bottom to top
     WId activeWindow() const;
+    // The window of the program that owns the selection (PRIMARY, CLIPBOARD); 0 for none.
+    WId selectionOwner(const char* selection) const;
 
     // What a taskbar asks: close the window (as its close button), minimise it.
     void closeWindow(WId window) const;
