@@ -148,10 +148,9 @@ private:
         if (state_ == State::Hidden)
             return;
         const std::optional<x11::FramedPlace> place = x11::framedPlace(form_.winId());
-        if (!place || !place->viewable)
+        if (!place || !place->mapped)
             return;
-        if (!place->frame && place->windowManagerTellsFrames)
-            return; // framed, but not yet said so
+        // Window managers give no frame extents for a window they draw no frame around.
         const QMargins frame = place->frame.value_or(QMargins());
         const QPoint outer = place->clientOrigin - insideCorner(frame);
         if (state_ == State::Framed) {

@@ -18,7 +18,8 @@ struct Watch {
 
 class FrameEventFilter final : public QAbstractNativeEventFilter {
 public:
-    explicit FrameEventFilter(xcb_connection_t* c) : frameExtents_(atom(c, "_NET_FRAME_EXTENTS")) {
+    explicit FrameEventFilter(xcb_connection_t* c)
+        : frameExtents_(atom(c, "_NET_FRAME_EXTENTS")), wmState_(atom(c, "WM_STATE")) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
@@ -54,7 +55,9 @@ private:
             return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window;
         case XCB_PROPERTY_NOTIFY: {
             const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
-            return change.atom == frameExtents_ ? change.window : xcb_window_t{XCB_WINDOW_NONE};
+            return change.atom == frameExtents_ || change.atom == wmState_
+                       ? change.window
+                       : xcb_window_t{XCB_WINDOW_NONE};
         }
         default:
             return XCB_WINDOW_NONE;
@@ -62,6 +65,7 @@ private:
     }
 
     xcb_atom_t frameExtents_;
+    xcb_atom_t wmState_; // the window manager has taken the window on, or let it go
     std::unordered_map<xcb_window_t, Watch> watches_;
 };
 

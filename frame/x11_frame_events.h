@@ -1,6 +1,7 @@
 #pragma once
 // Word from the X server that the window manager may have framed, placed or moved a window:
-// the window was mapped, reparented into a frame, configured, or given frame extents.
+// the window was mapped, reparented into a frame, configured, given frame extents or a
+// window-manager state.
 
 #include <QObject>
 #include <QWidget>

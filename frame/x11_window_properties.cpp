@@ -122,10 +122,9 @@ std::optional<FramedPlace> framedPlace(WId window) {
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr));
     if (!origin)
         return std::nullopt;
-    return FramedPlace{attributes->map_state == XCB_MAP_STATE_VIEWABLE,
+    return FramedPlace{attributes->map_state != XCB_MAP_STATE_UNMAPPED,
                        {origin->dst_x, origin->dst_y},
-                       frameExtents(c, id),
-                       liveWindowManagerSupports(c, root, atom(c, "_NET_FRAME_EXTENTS"))};
+                       frameExtents(c, id)};
 }
 
 } // namespace vc::x11

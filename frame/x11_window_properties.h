@@ -38,10 +38,9 @@ void askFrameExtents(WId window);
 
 // Where the window stands as the X server knows it now.
 struct FramedPlace {
-    bool viewable;                 // mapped, and so framed by any window manager
+    bool mapped;                   // and so framed and placed by any window manager
     QPoint clientOrigin;           // the inside's top-left corner on the screen
-    std::optional<QMargins> frame; // the frame extents, once the window manager gives them
-    bool windowManagerTellsFrames; // a live window manager that gives frame extents
+    std::optional<QMargins> frame; // the frame extents, where the window manager gives them
 };
 std::optional<FramedPlace> framedPlace(WId window);
 

@@ -36,16 +36,22 @@ pid_t spawn(const char* const arguments[], int keepOpen = -1) {
     return child;
 }
 
+bool exited(pid_t child) {
+    return waitpid(child, nullptr, WNOHANG) != 0; // ended, or no longer ours to wait for
+}
+
+// Asks the child's whole group to end, and makes it end when it does not (fluxbox keeps
+// SIGTERM blocked).
 void stop(pid_t& child) {
     if (child <= 0)
         return;
     kill(-child, SIGTERM);
+    const auto deadline = Clock::now() + std::chrono::seconds(2);
+    while (!exited(child) && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kill(-child, SIGKILL);
     waitpid(child, nullptr, 0);
     child = -1;
-}
-
-bool exited(pid_t child) {
-    return waitpid(child, nullptr, WNOHANG) == child;
 }
 
 // The window manager is up once it names its check window on the root window.

@@ -8,10 +8,18 @@
 #include "tests/desktop/window_manager_view.h"
 #include "tests/ui/ui_test_support.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QWindow>
 
 namespace vc::desktop {
+
+// The shown window of that name, or nullptr.
+inline QWidget* visibleWindow(const char* name) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(name) && window->isVisible())
+            return window;
+    return nullptr;
+}
 
 class DesktopWindows {
 public:

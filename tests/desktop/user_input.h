@@ -23,6 +23,23 @@ inline bool clickAt(QPoint place) {
                     QString::number(place.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+// Drags with the left button from a place on the screen by an offset, in a few steps at a
+// hand's pace (xfwm4 misses a drag whose steps come all at once), as the user drags a
+// window by its caption bar.
+inline bool dragBy(QPoint from, QPoint offset) {
+    QStringList steps;
+    auto moveTo = [&steps](QPoint place) {
+        steps << QStringLiteral("mousemove") << QString::number(place.x())
+              << QString::number(place.y()) << QStringLiteral("sleep") << QStringLiteral("0.05");
+    };
+    moveTo(from);
+    steps << QStringLiteral("mousedown") << QStringLiteral("1");
+    for (const QPoint step : {QPoint(4, 4), offset / 2, offset})
+        moveTo(from + step);
+    steps << QStringLiteral("mouseup") << QStringLiteral("1");
+    return xdotool(steps);
+}
+
 // Counts the events of one type that reach an object.
 class EventCounter : public QObject {
 public:

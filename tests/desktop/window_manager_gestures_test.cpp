@@ -25,13 +25,6 @@ namespace {
 const QString kAbove = QStringLiteral("_NET_WM_STATE_ABOVE");
 const QString kHidden = QStringLiteral("_NET_WM_STATE_HIDDEN");
 
-QWidget* visibleWindow(const char* name) {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String(name) && window->isVisible())
-            return window;
-    return nullptr;
-}
-
 // A window and the command that shows it, as the user gives it.
 struct ShownWindow {
     const char* name;
