@@ -42,6 +42,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // The program goes on running with no window on screen until an Exit command.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Names the installed desktop entry, so that a desktop ties the windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velquins-conversions"));
     vc::DesktopServices services;
     // Every window's tables are built and checked here, once, before the event loop; a
     // window made later from them inside a click cannot fail.
