@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
           libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation xvfb xauth
-          openbox xdotool x11-utils
-          xclip)
+          openbox metacity xfwm4 dbus-daemon icewm fluxbox xdotool x11-utils xclip
+          desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -134,11 +134,12 @@ bool DesktopSession::startServer() {
         }
     }
     close(channel[0]);
-    if (number.find('\n') == std::string::npos) {
+    const std::size_t end = number.find('\n');
+    if (end == std::string::npos) {
         error_ = "Xvfb gave no display number";
         return false;
     }
-    display_ = ":" + number.substr(0, number.find('\n'));
+    display_ = std::string(":").append(number, 0, end);
     return true;
 }
 
