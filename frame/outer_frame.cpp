@@ -93,9 +93,10 @@ public:
 
 protected:
     // The program's own show and hide come before the window is mapped or unmapped;
-    // spontaneous ones tell of what the window manager did (a minimised window, say).
+    // spontaneous ones tell of what the window manager did (a minimised window, say). Off
+    // X11 a hidden window keeps its place by itself.
     bool eventFilter(QObject*, QEvent* event) override {
-        if (!event->spontaneous()) {
+        if (!event->spontaneous() && x11::available()) {
             if (event->type() == QEvent::Show) {
                 moveBeforeMap();
                 state_ = State::AwaitingFrame;
