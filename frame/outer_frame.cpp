@@ -65,16 +65,15 @@ public:
     void load(OuterCornerFor corner) {
         // Making the native window writes the hints the window manager frames it by.
         const WId window = form_.winId();
-        if (!frameless())
-            x11::askFrameExtents(window);
+        asked_ = !frameless() && x11::askFrameExtents(window);
         loadCorner_ = std::move(corner);
         moveBeforeMap();
     }
 
     // Runs then() once the frame is known, or once the window manager has let the limit
-    // pass without an answer; at once where it is known or there is nobody to ask.
+    // pass without an answer; at once where it is known or nobody was asked.
     void whenFrameKnown(std::function<void()> then) {
-        if (!x11::available() || knownFrame()) {
+        if (!asked_ || knownFrame()) {
             then();
             return;
         }
@@ -174,6 +173,7 @@ private:
     OuterCornerFor loadCorner_;
     QPoint corner_;
     State state_ = State::Hidden;
+    bool asked_ = false; // the window manager was asked which frame it draws
 };
 
 } // namespace

@@ -97,15 +97,17 @@ std::optional<QMargins> frameExtents(WId window) {
     return frameExtents(c, static_cast<xcb_window_t>(window));
 }
 
-void askFrameExtents(WId window) {
+bool askFrameExtents(WId window) {
     xcb_connection_t* c = applicationConnection();
     if (!c)
-        return;
+        return false;
     const auto id = static_cast<xcb_window_t>(window);
     const xcb_window_t root = rootOf(c, id);
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (root != XCB_WINDOW_NONE && liveWindowManagerSupports(c, root, request))
-        sendToWindowManager(c, root, id, request, {});
+    if (root == XCB_WINDOW_NONE || !liveWindowManagerSupports(c, root, request))
+        return false;
+    sendToWindowManager(c, root, id, request, {});
+    return true;
 }
 
 std::optional<FramedPlace> framedPlace(WId window) {

@@ -33,8 +33,9 @@ void setAboveState(WId window, bool above, bool mapped);
 std::optional<QMargins> frameExtents(WId window);
 
 // Asks the window manager which frame it will draw around the window, and does not wait:
-// the answer, where a window manager gives one, comes as the window's frame extents.
-void askFrameExtents(WId window);
+// the answer, where a window manager gives one, comes as the window's frame extents. Gives
+// whether a running window manager that offers to answer was asked.
+bool askFrameExtents(WId window);
 
 // Where the window stands as the X server knows it now.
 struct FramedPlace {

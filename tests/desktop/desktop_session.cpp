@@ -90,6 +90,8 @@ const WindowManagerCommand& windowManagerCommand(const std::string& name) {
     return kWindowManagers.front();
 }
 
+DesktopSession* currentSession = nullptr;
+
 } // namespace
 
 std::string windowManagerName() {
@@ -97,7 +99,18 @@ std::string windowManagerName() {
     return windowManagerCommand(chosen ? chosen : "").name;
 }
 
+DesktopSession& DesktopSession::current() {
+    return *currentSession;
+}
+
+void DesktopSession::killWindowManager() {
+    kill(-windowManager_, SIGKILL);
+    waitpid(windowManager_, nullptr, 0);
+    windowManager_ = -1;
+}
+
 DesktopSession::DesktopSession() {
+    currentSession = this;
     if (startServer() && startWindowManager()) {
         setenv("DISPLAY", display_.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);

@@ -19,6 +19,12 @@ public:
     DesktopSession(const DesktopSession&) = delete;
     DesktopSession& operator=(const DesktopSession&) = delete;
 
+    // The desktop the test program runs on.
+    static DesktopSession& current();
+
+    // Ends the window manager as a crash would: its announcement stays on the root window.
+    void killWindowManager();
+
     // Empty when the desktop is up; else what failed.
     const std::string& error() const { return error_; }
     const std::string& display() const { return display_; }

@@ -324,6 +324,32 @@ private slots:
             millisecondsOf([&] { ui->windows.ShowWeatherChart(WeatherChart::WindChill); });
         QVERIFY2(firstChart < kCommandLimitMs, qPrintable(QString::number(firstChart)));
     }
+
+    // A window manager that ended leaves its announcement on the root window behind, and
+    // no frame answers come: nothing waits for them, and with nobody to frame them the
+    // windows stand at their places as they are. (Last: the desktop stays without one.)
+    void windowManagerGone() {
+        DesktopSession::current().killWindowManager();
+        QPointer<QWidget> launcher;
+        const qint64 launch = millisecondsOf([&] {
+            ui = std::make_unique<DesktopWindows>();
+            launcher = ui->windows.launcher();
+            QVERIFY(waitFor([&] {
+                return launcher->isVisible() && launcher->windowHandle()->isExposed() &&
+                       OuterFrameSettled(*launcher);
+            }));
+        });
+        QVERIFY2(launch < kLaunchLimitMs, qPrintable(QString::number(launch)));
+        const QRect outer = ui->wm.outerFrame(launcher->winId());
+        QCOMPARE(outer.topLeft(),
+                 OuterCorner(PlaceFormTopCenter, ui->wm.screenSize(), outer.size()));
+        for (const auto& command : std::initializer_list<std::function<void()>>{
+                 [&] { ui->windows.launcherButtonClicked(kWeight); },
+                 [&] { ui->windows.ShowWeatherChart(WeatherChart::DewPoint); }}) {
+            const qint64 took = millisecondsOf(command);
+            QVERIFY2(took < kCommandLimitMs, qPrintable(QString::number(took)));
+        }
+    }
 };
 
 } // namespace vc::desktop
