@@ -25,8 +25,10 @@ pid_t spawn(const char* const arguments[], int keepOpen = -1) {
     if (child == 0) {
         // A group of its own, so that what it starts (a session bus, say) ends with it.
         setpgid(0, 0);
-        // No accessibility bus: nothing here reads it, and starting one is slow.
+        // No accessibility bus and no compositing: nothing here needs them, and both are
+        // slow to start.
         setenv("NO_AT_BRIDGE", "1", 1);
+        setenv("KWIN_COMPOSE", "N", 1);
         for (int fd = 3; fd < 1024; ++fd)
             if (fd != keepOpen)
                 close(fd);
@@ -74,13 +76,15 @@ struct WindowManagerCommand {
 };
 
 // Each without session management or a compositor, so that it starts alone and fast.
-constexpr std::array<WindowManagerCommand, 5> kWindowManagers{{
+constexpr std::array<WindowManagerCommand, 6> kWindowManagers{{
     {"openbox", {"openbox", "--sm-disable", nullptr}},
     {"metacity", {"metacity", "--sm-disable", "--no-composite", nullptr}},
     // xfwm4 reads its settings over a session bus of its own.
     {"xfwm4", {"dbus-run-session", "xfwm4", "--compositor=off", nullptr}},
     {"icewm", {"icewm", nullptr}},
     {"fluxbox", {"fluxbox", nullptr}},
+    // Not among the packages setup.sh installs (kwin-x11 is heavy): for a run by hand.
+    {"kwin", {"dbus-run-session", "kwin_x11", nullptr}},
 }};
 
 const WindowManagerCommand& windowManagerCommand(const std::string& name) {

@@ -1,7 +1,7 @@
 #pragma once
 // A desktop of the test's own: an X server (Xvfb, 1024 x 768) on a display number it picks
 // itself, so that tests can run side by side, with a window manager on it: the one that
-// VC_DESKTOP_WM names (openbox, metacity, xfwm4, icewm or fluxbox), openbox by default. The
+// VC_DESKTOP_WM names (openbox, metacity, xfwm4, icewm, fluxbox or kwin), openbox by default. The
 // test program makes its QApplication afterwards, on that display.
 
 #include <string>
