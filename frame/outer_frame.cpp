@@ -32,7 +32,7 @@ std::map<int, QMargins>& framesSeen() {
 }
 
 // Long enough for a window manager that answers at all, short enough to pass unnoticed.
-constexpr std::chrono::milliseconds kFrameAnswerLimit{150};
+constexpr std::chrono::milliseconds kFrameAnswerLimit{300};
 
 QPoint insideCorner(const QMargins& frame) {
     return {frame.left(), frame.top()};
@@ -108,7 +108,8 @@ protected:
     }
 
 private:
-    enum class State { Hidden, AwaitingFrame, Framed };
+    // Framed: placed as kept, and any later move is the user's (or the window manager's).
+    enum class State { Hidden, AwaitingFrame, Correcting, Framed };
 
     // The frame the window manager will draw, where it is known before the window is
     // shown: the one drawn around a window of its kind, else the one it said it would draw.
@@ -153,18 +154,34 @@ private:
         // Window managers give no frame extents for a window they draw no frame around.
         const QMargins frame = place->frame.value_or(QMargins());
         const QPoint outer = place->clientOrigin - insideCorner(frame);
-        if (state_ == State::Framed) {
+        switch (state_) {
+        case State::Framed:
             corner_ = outer; // moved by the user, or by the window manager
             return;
+        case State::Correcting:
+            // Until the window manager has carried the move out, what it reports is where
+            // the window stood before.
+            if (outer == corner_)
+                state_ = State::Framed;
+            return;
+        case State::AwaitingFrame:
+            framesSeen()[frameKind(form_)] = frame;
+            if (loadCorner_) {
+                corner_ = loadCorner_(form_.size().grownBy(frame));
+                loadCorner_ = nullptr;
+            }
+            if (outer == corner_) {
+                state_ = State::Framed;
+            } else {
+                state_ = State::Correcting;
+                // Straight to the X server: Qt may take its own idea of the place for the
+                // window's and send nothing.
+                x11::moveInsideTo(form_.winId(), corner_ + insideCorner(frame));
+            }
+            return;
+        case State::Hidden:
+            return;
         }
-        framesSeen()[frameKind(form_)] = frame;
-        if (loadCorner_) {
-            corner_ = loadCorner_(form_.size().grownBy(frame));
-            loadCorner_ = nullptr;
-        }
-        state_ = State::Framed;
-        if (outer != corner_)
-            moveInsideTo(form_, corner_ + insideCorner(frame));
     }
 
     static constexpr const char* kName = "vc_outer_frame_place";

@@ -129,4 +129,15 @@ std::optional<FramedPlace> framedPlace(WId window) {
                        frameExtents(c, id)};
 }
 
+void moveInsideTo(WId window, QPoint inside) {
+    xcb_connection_t* c = applicationConnection();
+    if (!c)
+        return;
+    const std::array<uint32_t, 2> place{static_cast<uint32_t>(inside.x()),
+                                        static_cast<uint32_t>(inside.y())};
+    xcb_configure_window(c, static_cast<xcb_window_t>(window),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place.data());
+    xcb_flush(c);
+}
+
 } // namespace vc::x11

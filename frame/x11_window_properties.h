@@ -45,4 +45,8 @@ struct FramedPlace {
 };
 std::optional<FramedPlace> framedPlace(WId window);
 
+// Asks for the window's inside to be put at a place on the screen (the window manager
+// takes it by the window's gravity, which Qt sets to keep the inside where it is asked).
+void moveInsideTo(WId window, QPoint inside);
+
 } // namespace vc::x11
