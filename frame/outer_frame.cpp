@@ -174,8 +174,8 @@ private:
                 state_ = State::Framed;
             } else {
                 state_ = State::Correcting;
-                // Straight to the X server: Qt may take its own idea of the place for the
-                // window's and send nothing.
+                // Straight to the X server: Qt's idea of the window's place may be stale,
+                // and then it would send nothing.
                 x11::moveInsideTo(form_.winId(), corner_ + insideCorner(frame));
             }
             return;
