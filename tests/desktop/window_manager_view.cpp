@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 #include <xcb/xcb.h>
 
 namespace vc::desktop {
@@ -77,9 +79,17 @@ QStringList WindowManagerView::atomNames(WId window, const char* name) const {
     return names;
 }
 
-QSet<QString> WindowManagerView::states(WId window) const {
-    const QStringList names = atomNames(window, "_NET_WM_STATE");
+QSet<QString> WindowManagerView::atomNameSet(WId window, const char* property) const {
+    const QStringList names = atomNames(window, property);
     return {names.begin(), names.end()};
+}
+
+QSet<QString> WindowManagerView::states(WId window) const {
+    return atomNameSet(window, "_NET_WM_STATE");
+}
+
+QSet<QString> WindowManagerView::allowedActions(WId window) const {
+    return atomNameSet(window, "_NET_WM_ALLOWED_ACTIONS");
 }
 
 QStringList WindowManagerView::windowTypes(WId window) const {
@@ -92,15 +102,22 @@ WmState WindowManagerView::wmState(WId window) const {
     return values.empty() ? WmState::Withdrawn : static_cast<WmState>(values[0]);
 }
 
+std::vector<WId> WindowManagerView::windows(const char* rootProperty) const {
+    const std::vector<std::uint32_t> listed = property(root_, atom(rootProperty), XCB_ATOM_WINDOW);
+    return {listed.begin(), listed.end()};
+}
+
 std::vector<WId> WindowManagerView::stackingOrder() const {
-    const std::vector<std::uint32_t> clients =
-        property(root_, atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
-    return {clients.begin(), clients.end()};
+    return windows("_NET_CLIENT_LIST_STACKING");
+}
+
+bool WindowManagerView::manages(WId window) const {
+    const std::vector<WId> clients = windows("_NET_CLIENT_LIST");
+    return std::find(clients.begin(), clients.end(), window) != clients.end();
 }
 
 WId WindowManagerView::activeWindow() const {
-    const std::vector<std::uint32_t> active =
-        property(root_, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    const std::vector<WId> active = windows("_NET_ACTIVE_WINDOW");
     return active.empty() ? 0 : active[0];
 }
 
