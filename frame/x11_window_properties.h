@@ -36,6 +36,17 @@ std::optional<QMargins> frameExtents(WId window);
 // the answer, where a window manager gives one, comes as the window's frame extents.
 void askFrameExtents(WId window);
 
+// Whether the window manager still holds the window since the program unmapped it: it has
+// not yet finished the withdrawal (it still frames the window or keeps its WM_STATE), and so
+// may drop a map request sent now.
+bool withdrawalPending(WId window);
+
+// Settles a show whose map request was sent while the withdrawal was pending: where the
+// window manager has since let the window go and it stands unmapped, it dropped the request,
+// which is sent again.
+enum class ShowAfterWithdrawal { Pending, Mapped, MappedAgain };
+ShowAfterWithdrawal mapAgainIfDropped(WId window);
+
 // Where the window stands as the X server knows it now.
 struct FramedPlace {
     bool mapped;                   // and so framed and placed by any window manager

@@ -85,7 +85,9 @@ class WindowManagerGesturesTest : public QObject {
     Q_OBJECT
     std::unique_ptr<DesktopWindows> ui;
 
-    // Shows the row's window by its command; frmSquare's entry is in frmLength.
+    // Shows the row's window by its command; frmSquare's entry is in frmLength, whose show
+    // hides frmSquare just before frmSquare is shown again (a map that may come while the
+    // window manager is still withdrawing it).
     QWidget* show(const ShownWindow& row) {
         if (QLatin1String(row.name) == QLatin1String("frmSquare") && !visibleWindow("frmLength"))
             fromLauncher(ui->windows, 2);
