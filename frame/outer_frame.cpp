@@ -60,7 +60,7 @@ public:
         return place ? *place : *new OuterFramePlace(form);
     }
 
-    bool framed() const { return state_ == State::Framed; }
+    bool settled() const { return state_ == State::Framed && !movedFrom_; }
 
     void load(OuterCornerFor corner) {
         // Making the native window writes the hints the window manager frames it by.
@@ -100,6 +100,7 @@ protected:
             if (event->type() == QEvent::Show) {
                 moveBeforeMap();
                 state_ = State::AwaitingFrame;
+                movedFrom_.reset();
                 x11::watchFrameEvents(form_.winId(), *this, [this] { frameEventCame(); });
             } else if (event->type() == QEvent::Hide) {
                 state_ = State::Hidden;
@@ -151,11 +152,17 @@ private:
         const std::optional<x11::FramedPlace> place = x11::framedPlace(form_.winId());
         if (!place || !place->mapped)
             return;
-        // Window managers give no frame extents for a window they draw no frame around.
+        // Window managers give no frame extents for a window they draw no frame around; one
+        // that gives them may map a window before it sets them (fluxbox, when busy).
+        if (!place->frame && !frameless() && x11::givesFrameExtents(form_.winId()))
+            return;
         const QMargins frame = place->frame.value_or(QMargins());
         const QPoint outer = place->clientOrigin - insideCorner(frame);
         if (state_ == State::Framed) {
-            corner_ = outer; // moved by the user, or by the window manager
+            if (outer == movedFrom_)
+                return; // the window manager has not carried out the program's move yet
+            movedFrom_.reset();
+            corner_ = outer; // moved there, by the user, or by the window manager
             return;
         }
         framesSeen()[frameKind(form_)] = frame;
@@ -164,8 +171,10 @@ private:
             loadCorner_ = nullptr;
         }
         state_ = State::Framed;
-        if (outer != corner_)
+        if (outer != corner_) {
+            movedFrom_ = outer;
             moveInsideTo(form_, corner_ + insideCorner(frame));
+        }
     }
 
     static constexpr const char* kName = "vc_outer_frame_place";
@@ -174,6 +183,9 @@ private:
     OuterCornerFor loadCorner_;
     QPoint corner_;
     State state_ = State::Hidden;
+    // Where the window manager framed the window, while the program's move from there to its
+    // kept place is on its way: frame events meanwhile still tell of the place it left.
+    std::optional<QPoint> movedFrom_;
 };
 
 } // namespace
@@ -188,7 +200,7 @@ void ShowWhenFrameKnown(QWidget& form, std::function<void()> show) {
 
 bool OuterFrameSettled(const QWidget& form) {
     const OuterFramePlace* place = OuterFramePlace::find(form);
-    return !place || place->framed();
+    return !place || place->settled();
 }
 
 } // namespace vc

@@ -112,6 +112,15 @@ std::optional<QMargins> frameExtents(WId window) {
     return frameExtents(c, static_cast<xcb_window_t>(window));
 }
 
+bool givesFrameExtents(WId window) {
+    xcb_connection_t* c = applicationConnection();
+    if (!c)
+        return false;
+    const xcb_window_t root = rootOf(c, static_cast<xcb_window_t>(window));
+    return root != XCB_WINDOW_NONE &&
+           liveWindowManagerSupports(c, root, atom(c, "_NET_FRAME_EXTENTS"));
+}
+
 void askFrameExtents(WId window) {
     xcb_connection_t* c = applicationConnection();
     if (!c)

@@ -32,6 +32,9 @@ void setAboveState(WId window, bool above, bool mapped);
 // The frame the window manager draws (or said it would draw) around the window.
 std::optional<QMargins> frameExtents(WId window);
 
+// Whether the window manager running gives the frame extents of the windows it frames.
+bool givesFrameExtents(WId window);
+
 // Asks the window manager which frame it will draw around the window, and does not wait:
 // the answer, where a window manager gives one, comes as the window's frame extents.
 void askFrameExtents(WId window);
