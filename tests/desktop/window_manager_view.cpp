@@ -121,6 +121,19 @@ WId WindowManagerView::activeWindow() const {
     return active.empty() ? 0 : active[0];
 }
 
+bool WindowManagerView::pointerFree() const {
+    const ReplyPtr<xcb_grab_pointer_reply_t> grab(xcb_grab_pointer_reply(
+        connection_,
+        xcb_grab_pointer(connection_, 0, root_, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                         XCB_WINDOW_NONE, XCB_CURSOR_NONE, XCB_CURRENT_TIME),
+        nullptr));
+    if (!grab || grab->status != XCB_GRAB_STATUS_SUCCESS)
+        return false;
+    xcb_ungrab_pointer(connection_, XCB_CURRENT_TIME);
+    xcb_flush(connection_);
+    return true;
+}
+
 WId WindowManagerView::selectionOwner(const char* selection) const {
     const ReplyPtr<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
         connection_, xcb_get_selection_owner(connection_, atom(selection)), nullptr));

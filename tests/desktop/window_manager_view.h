@@ -45,6 +45,8 @@ public:
     std::vector<WId> stackingOrder() const;         // bottom to top
     bool manages(WId window) const;                 // in _NET_CLIENT_LIST
     WId activeWindow() const;
+    // Whether no program holds the pointer (a window manager does while it moves a window).
+    bool pointerFree() const;
     // The window of the program that owns the selection (PRIMARY, CLIPBOARD); 0 for none.
     WId selectionOwner(const char* selection) const;
 

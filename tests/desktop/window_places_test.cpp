@@ -86,12 +86,18 @@ public:
             QTest::qFail("xdotool did not drag", __FILE__, __LINE__);
             return std::nullopt;
         }
-        if (!waitFor([&] { return ui_.wm.outerFrame(window).topLeft() != before.topLeft(); })) {
+        // The window manager follows the pointer step by step and lets the pointer go when
+        // it has taken the release: only then has the window come to where it is dropped (on
+        // a busy machine it may be seen half-way before).
+        if (!waitFor([&] {
+                return ui_.wm.outerFrame(window).topLeft() != before.topLeft() &&
+                       ui_.wm.pointerFree();
+            })) {
             QTest::qFail("the drag did not move the window", __FILE__, __LINE__);
             return std::nullopt;
         }
-        // The drag is over once the program has heard of the place it ended at.
         const QPoint dropped = ui_.wm.outerFrame(window).topLeft();
+        // The drag is over once the program has heard of the place it ended at.
         waitFor([&] { return form->frameGeometry().topLeft() == dropped; });
         return dropped;
     }
