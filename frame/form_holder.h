@@ -2,6 +2,8 @@
 // A window object's on-screen form: made by the first show or hide, gone when the window
 // is closed, made anew by the next show or hide. The object that holds it lives on.
 
+#include "show_after_withdrawal.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -36,6 +38,7 @@ public:
     template <class... Args> Form& create(Args&&... args) {
         form_ = new Form(std::forward<Args>(args)...);
         new WindowManagerCloseWatcher(*form_, [this] { close(); });
+        KeepShowsThroughWithdrawal(*form_);
         return *form_;
     }
 

@@ -60,7 +60,7 @@ public:
         return place ? *place : *new OuterFramePlace(form);
     }
 
-    bool framed() const { return state_ == State::Framed; }
+    bool settled() const { return state_ == State::Framed; }
 
     void load(OuterCornerFor corner) {
         // Making the native window writes the hints the window manager frames it by.
@@ -151,7 +151,10 @@ private:
         const std::optional<x11::FramedPlace> place = x11::framedPlace(form_.winId());
         if (!place || !place->mapped)
             return;
-        // Window managers give no frame extents for a window they draw no frame around.
+        // Window managers give no frame extents for a window they draw no frame around; one
+        // that gives them may map a window before it sets them (fluxbox, when busy).
+        if (!place->frame && !frameless() && x11::givesFrameExtents(form_.winId()))
+            return;
         const QMargins frame = place->frame.value_or(QMargins());
         const QPoint outer = place->clientOrigin - insideCorner(frame);
         switch (state_) {
@@ -205,7 +208,7 @@ void ShowWhenFrameKnown(QWidget& form, std::function<void()> show) {
 
 bool OuterFrameSettled(const QWidget& form) {
     const OuterFramePlace* place = OuterFramePlace::find(form);
-    return !place || place->framed();
+    return !place || place->settled();
 }
 
 } // namespace vc

@@ -27,8 +27,9 @@ void KeepOuterFrameAt(QWidget& form, OuterCornerFor corner);
 // runs on meanwhile, and after a short while without an answer it is shown all the same.
 void ShowWhenFrameKnown(QWidget& form, std::function<void()> show);
 
-// Whether the window manager has framed the window since it was last shown, so that the
-// window stands where it is kept or is on its way there; a move from now on is the user's.
+// Whether the window manager has framed the window since it was last shown and carried out
+// the program's move to its kept place, if one was needed, so that the window stands where it
+// is kept; a move from now on is the user's.
 bool OuterFrameSettled(const QWidget& form);
 
 } // namespace vc

@@ -27,20 +27,18 @@ public:
         std::erase_if(watches_, [&](const auto& entry) {
             return !entry.second.receiver || entry.second.receiver == &receiver;
         });
-        watches_[window] = {&receiver, std::move(onEvent)};
+        watches_.emplace(window, Watch{&receiver, std::move(onEvent)});
     }
 
     // Only looks; Qt handles every event as before, and the receiver hears of it later.
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t")
             return false;
-        const auto it = watches_.find(windowOf(*static_cast<xcb_generic_event_t*>(message)));
-        if (it == watches_.end())
-            return false;
-        if (QObject* receiver = it->second.receiver)
-            QMetaObject::invokeMethod(receiver, it->second.onEvent, Qt::QueuedConnection);
-        else
-            watches_.erase(it);
+        const auto [first, last] =
+            watches_.equal_range(windowOf(*static_cast<xcb_generic_event_t*>(message)));
+        for (auto it = first; it != last; ++it)
+            if (QObject* receiver = it->second.receiver)
+                QMetaObject::invokeMethod(receiver, it->second.onEvent, Qt::QueuedConnection);
         return false;
     }
 
@@ -66,7 +64,7 @@ private:
 
     xcb_atom_t frameExtents_;
     xcb_atom_t wmState_; // the window manager has taken the window on, or let it go
-    std::unordered_map<xcb_window_t, Watch> watches_;
+    std::unordered_multimap<xcb_window_t, Watch> watches_; // a window may have several
 };
 
 } // namespace

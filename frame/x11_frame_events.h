@@ -11,7 +11,8 @@
 namespace vc::x11 {
 
 // Calls onEvent, queued on the receiver's thread, after each such event of the window,
-// until the receiver is destroyed or watches another window. Off X11 it never calls.
+// until the receiver is destroyed or watches anew. Each receiver watches one window; a
+// window may have several receivers. Off X11 it never calls.
 void watchFrameEvents(WId window, QObject& receiver, std::function<void()> onEvent);
 
 } // namespace vc::x11

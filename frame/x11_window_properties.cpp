@@ -47,6 +47,21 @@ constexpr uint32_t kFunctionMove = 1u << 2;
 constexpr uint32_t kDecorationBorder = 1u << 1;
 constexpr uint32_t kDecorationTitle = 1u << 3;
 
+// WM_STATE's first value; ICCCM's Withdrawn where the window manager removed it.
+constexpr uint32_t kWithdrawnState = 0;
+
+uint32_t wmState(xcb_connection_t* c, xcb_window_t window) {
+    const xcb_atom_t name = atom(c, "WM_STATE");
+    const std::vector<uint32_t> state = property32(c, window, name, name);
+    return state.empty() ? kWithdrawnState : state[0];
+}
+
+bool framedByWindowManager(xcb_connection_t* c, xcb_window_t window) {
+    const ReplyPtr<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+    return tree && tree->parent != tree->root;
+}
+
 } // namespace
 
 void setCaptionOnlyDecorations(WId window) {
@@ -97,6 +112,15 @@ std::optional<QMargins> frameExtents(WId window) {
     return frameExtents(c, static_cast<xcb_window_t>(window));
 }
 
+bool givesFrameExtents(WId window) {
+    xcb_connection_t* c = applicationConnection();
+    if (!c)
+        return false;
+    const xcb_window_t root = rootOf(c, static_cast<xcb_window_t>(window));
+    return root != XCB_WINDOW_NONE &&
+           liveWindowManagerSupports(c, root, atom(c, "_NET_FRAME_EXTENTS"));
+}
+
 bool askFrameExtents(WId window) {
     xcb_connection_t* c = applicationConnection();
     if (!c)
@@ -108,6 +132,26 @@ bool askFrameExtents(WId window) {
         return false;
     sendToWindowManager(c, root, id, request, {});
     return true;
+}
+
+bool withdrawalPending(WId window) {
+    xcb_connection_t* c = applicationConnection();
+    if (!c)
+        return false;
+    const auto id = static_cast<xcb_window_t>(window);
+    return wmState(c, id) != kWithdrawnState || framedByWindowManager(c, id);
+}
+
+ShowAfterWithdrawal mapAgainIfDropped(WId window) {
+    const std::optional<FramedPlace> place = framedPlace(window);
+    if (!place || place->mapped)
+        return ShowAfterWithdrawal::Mapped;
+    if (withdrawalPending(window))
+        return ShowAfterWithdrawal::Pending;
+    xcb_connection_t* c = applicationConnection();
+    xcb_map_window(c, static_cast<xcb_window_t>(window));
+    xcb_flush(c);
+    return ShowAfterWithdrawal::MappedAgain;
 }
 
 std::optional<FramedPlace> framedPlace(WId window) {

@@ -32,10 +32,24 @@ void setAboveState(WId window, bool above, bool mapped);
 // The frame the window manager draws (or said it would draw) around the window.
 std::optional<QMargins> frameExtents(WId window);
 
+// Whether the window manager running gives the frame extents of the windows it frames.
+bool givesFrameExtents(WId window);
+
 // Asks the window manager which frame it will draw around the window, and does not wait:
 // the answer, where a window manager gives one, comes as the window's frame extents. Gives
 // whether a running window manager that offers to answer was asked.
 bool askFrameExtents(WId window);
+
+// Whether the window manager still holds the window since the program unmapped it: it has
+// not yet finished the withdrawal (it still frames the window or keeps its WM_STATE), and so
+// may drop a map request sent now.
+bool withdrawalPending(WId window);
+
+// Settles a show whose map request was sent while the withdrawal was pending: where the
+// window manager has since let the window go and it stands unmapped, it dropped the request,
+// which is sent again.
+enum class ShowAfterWithdrawal { Pending, Mapped, MappedAgain };
+ShowAfterWithdrawal mapAgainIfDropped(WId window);
 
 // Where the window stands as the X server knows it now.
 struct FramedPlace {

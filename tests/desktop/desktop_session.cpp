@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <poll.h>
 #include <sys/wait.h>
 #include <thread>
@@ -20,11 +22,13 @@ using Clock = std::chrono::steady_clock;
 // Generous: the machine may be busy with other builds and tests.
 constexpr std::chrono::seconds kStartLimit{30};
 
-pid_t spawn(const char* const arguments[], int keepOpen = -1) {
+pid_t spawn(const char* const arguments[], int keepOpen = -1, const std::string& home = {}) {
     const pid_t child = fork();
     if (child == 0) {
         // A group of its own, so that what it starts (a session bus, say) ends with it.
         setpgid(0, 0);
+        if (!home.empty())
+            setenv("HOME", home.c_str(), 1);
         // No accessibility bus and no compositing: nothing here needs them, and both are
         // slow to start.
         setenv("NO_AT_BRIDGE", "1", 1);
@@ -70,9 +74,16 @@ bool windowManagerRunning(const std::string& display) {
     return running;
 }
 
+// A settings file that the window manager finds in a home folder of the desktop's own.
+struct HomeFile {
+    const char* path = nullptr; // in the home folder; none where null
+    const char* content = nullptr;
+};
+
 struct WindowManagerCommand {
     const char* name;
     std::array<const char*, 5> arguments; // ends in nullptr
+    HomeFile homeFile{};
 };
 
 // Each without session management or a compositor, so that it starts alone and fast.
@@ -82,7 +93,11 @@ constexpr std::array<WindowManagerCommand, 6> kWindowManagers{{
     // xfwm4 reads its settings over a session bus of its own.
     {"xfwm4", {"dbus-run-session", "xfwm4", "--compositor=off", nullptr}},
     {"icewm", {"icewm", nullptr}},
-    {"fluxbox", {"fluxbox", nullptr}},
+    // fluxbox sets its style's wallpaper at start, and tells of a failure in a message window
+    // (xmessage) that comes up over the test's windows at any moment and takes their clicks
+    // and the focus: its style overlay leaves the background alone. (It writes its settings
+    // into its home folder, so it gets one of its own.)
+    {"fluxbox", {"fluxbox", nullptr}, {".fluxbox/overlay", "background: unset\n"}},
     // Not among the packages setup.sh installs (kwin-x11 is heavy): for a run by hand.
     {"kwin", {"dbus-run-session", "kwin_x11", nullptr}},
 }};
@@ -124,6 +139,10 @@ DesktopSession::DesktopSession() {
 DesktopSession::~DesktopSession() {
     stop(windowManager_);
     stop(server_);
+    if (!home_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
+    }
 }
 
 // Xvfb writes the display number it found free to the descriptor it is given.
@@ -163,7 +182,18 @@ bool DesktopSession::startServer() {
 bool DesktopSession::startWindowManager() {
     setenv("DISPLAY", display_.c_str(), 1);
     const WindowManagerCommand& command = windowManagerCommand(windowManagerName());
-    windowManager_ = spawn(command.arguments.data());
+    if (command.homeFile.path) {
+        std::string home = (std::filesystem::temp_directory_path() / "vc-desktop-XXXXXX").string();
+        if (!mkdtemp(home.data())) {
+            error_ = std::string("no home folder: ") + std::strerror(errno);
+            return false;
+        }
+        home_ = home;
+        const std::filesystem::path file = home_ / command.homeFile.path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << command.homeFile.content;
+    }
+    windowManager_ = spawn(command.arguments.data(), -1, home_.string());
     const auto deadline = Clock::now() + kStartLimit;
     while (Clock::now() < deadline) {
         if (windowManagerRunning(display_))

@@ -4,6 +4,7 @@
 // VC_DESKTOP_WM names (openbox, metacity, xfwm4, icewm, fluxbox or kwin), openbox by default. The
 // test program makes its QApplication afterwards, on that display.
 
+#include <filesystem>
 #include <string>
 #include <sys/types.h>
 
@@ -36,6 +37,7 @@ private:
     pid_t server_ = -1;
     pid_t windowManager_ = -1;
     std::string display_;
+    std::filesystem::path home_; // the window manager's home folder, where it needs one of its own
     std::string error_;
 };
 

@@ -54,6 +54,25 @@ const std::array<ShownWindow, 6> kWindows{{
     {"frmAboutBox", [](WindowSet& w) { w.ShowAboutWindow(); }},
 }};
 
+// Whether the window manager minimises the window when a taskbar asks. icewm does as the
+// window's allowed actions say, and leaves minimising out of them for a window whose Motif
+// functions leave it out (the caption-bar-only windows); metacity, xfwm4 and fluxbox leave
+// it out of the list too, but minimise on request all the same.
+bool minimisesOnRequest(const WindowManagerView& wm, WId window) {
+    return windowManagerName() != "icewm" ||
+           wm.allowedActions(window).contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE"));
+}
+
+// Whether the window manager has let the window go, as it does when its program withdraws
+// it. fluxbox 1.3 lets go of a minimised window withdrawn so (an unmap and the synthetic
+// UnmapNotify ICCCM asks for) but leaves its WM_STATE at Iconic; what counts for the user
+// holds all the same: it is off the client list, and the next show maps it anew.
+bool letGo(const WindowManagerView& wm, WId window) {
+    const WmState state = wm.wmState(window);
+    return !wm.manages(window) && (state == WmState::Withdrawn ||
+                                   (state == WmState::Iconic && windowManagerName() == "fluxbox"));
+}
+
 void addWindowRows() {
     QTest::addColumn<int>("index");
     for (int i = 0; i < static_cast<int>(kWindows.size()); ++i)
@@ -66,7 +85,9 @@ class WindowManagerGesturesTest : public QObject {
     Q_OBJECT
     std::unique_ptr<DesktopWindows> ui;
 
-    // Shows the row's window by its command; frmSquare's entry is in frmLength.
+    // Shows the row's window by its command; frmSquare's entry is in frmLength, whose show
+    // hides frmSquare just before frmSquare is shown again (a map that may come while the
+    // window manager is still withdrawing it).
     QWidget* show(const ShownWindow& row) {
         if (QLatin1String(row.name) == QLatin1String("frmSquare") && !visibleWindow("frmLength"))
             fromLauncher(ui->windows, 2);
@@ -124,13 +145,15 @@ private slots:
         QVERIFY(form);
         const WId window = ui->shown(form);
         QVERIFY(window);
+        if (!minimisesOnRequest(ui->wm, window))
+            QSKIP("icewm minimises no window whose allowed actions leave minimising out");
 
         ui->wm.minimiseWindow(window);
         QVERIFY(waitFor([&] { return ui->wm.wmState(window) == WmState::Iconic; }));
         QVERIFY(waitFor([&] { return form->isMinimized(); }));
         if (switchedAway) {
             ui->windows.ShowCategoryWindow(CategoryId::Data);
-            QVERIFY(waitFor([&] { return ui->wm.wmState(window) == WmState::Withdrawn; }));
+            QVERIFY(waitFor([&] { return letGo(ui->wm, window); }));
         }
 
         QCOMPARE(show(row), form);

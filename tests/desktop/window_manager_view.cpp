@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 #include <xcb/xcb.h>
 
 namespace vc::desktop {
@@ -77,9 +79,17 @@ QStringList WindowManagerView::atomNames(WId window, const char* name) const {
     return names;
 }
 
-QSet<QString> WindowManagerView::states(WId window) const {
-    const QStringList names = atomNames(window, "_NET_WM_STATE");
+QSet<QString> WindowManagerView::atomNameSet(WId window, const char* property) const {
+    const QStringList names = atomNames(window, property);
     return {names.begin(), names.end()};
+}
+
+QSet<QString> WindowManagerView::states(WId window) const {
+    return atomNameSet(window, "_NET_WM_STATE");
+}
+
+QSet<QString> WindowManagerView::allowedActions(WId window) const {
+    return atomNameSet(window, "_NET_WM_ALLOWED_ACTIONS");
 }
 
 QStringList WindowManagerView::windowTypes(WId window) const {
@@ -92,16 +102,36 @@ WmState WindowManagerView::wmState(WId window) const {
     return values.empty() ? WmState::Withdrawn : static_cast<WmState>(values[0]);
 }
 
+std::vector<WId> WindowManagerView::windows(const char* rootProperty) const {
+    const std::vector<std::uint32_t> listed = property(root_, atom(rootProperty), XCB_ATOM_WINDOW);
+    return {listed.begin(), listed.end()};
+}
+
 std::vector<WId> WindowManagerView::stackingOrder() const {
-    const std::vector<std::uint32_t> clients =
-        property(root_, atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
-    return {clients.begin(), clients.end()};
+    return windows("_NET_CLIENT_LIST_STACKING");
+}
+
+bool WindowManagerView::manages(WId window) const {
+    const std::vector<WId> clients = windows("_NET_CLIENT_LIST");
+    return std::find(clients.begin(), clients.end(), window) != clients.end();
 }
 
 WId WindowManagerView::activeWindow() const {
-    const std::vector<std::uint32_t> active =
-        property(root_, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    const std::vector<WId> active = windows("_NET_ACTIVE_WINDOW");
     return active.empty() ? 0 : active[0];
+}
+
+bool WindowManagerView::pointerFree() const {
+    const ReplyPtr<xcb_grab_pointer_reply_t> grab(xcb_grab_pointer_reply(
+        connection_,
+        xcb_grab_pointer(connection_, 0, root_, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                         XCB_WINDOW_NONE, XCB_CURSOR_NONE, XCB_CURRENT_TIME),
+        nullptr));
+    if (!grab || grab->status != XCB_GRAB_STATUS_SUCCESS)
+        return false;
+    xcb_ungrab_pointer(connection_, XCB_CURRENT_TIME);
+    xcb_flush(connection_);
+    return true;
 }
 
 WId WindowManagerView::selectionOwner(const char* selection) const {

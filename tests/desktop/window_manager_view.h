@@ -38,11 +38,15 @@ public:
     QRect outerFrame(WId window) const;
     QMargins frameExtents(WId window) const;
     MotifHints motifHints(WId window) const;
-    QSet<QString> states(WId window) const;    // _NET_WM_STATE, by atom name
-    QStringList windowTypes(WId window) const; // _NET_WM_WINDOW_TYPE, by atom name
-    WmState wmState(WId window) const;         // WM_STATE, Withdrawn when absent
-    std::vector<WId> stackingOrder() const;    // bottom to top
+    QSet<QString> states(WId window) const;         // _NET_WM_STATE, by atom name
+    QSet<QString> allowedActions(WId window) const; // _NET_WM_ALLOWED_ACTIONS, by atom name
+    QStringList windowTypes(WId window) const;      // _NET_WM_WINDOW_TYPE, by atom name
+    WmState wmState(WId window) const;              // WM_STATE, Withdrawn when absent
+    std::vector<WId> stackingOrder() const;         // bottom to top
+    bool manages(WId window) const;                 // in _NET_CLIENT_LIST
     WId activeWindow() const;
+    // Whether no program holds the pointer (a window manager does while it moves a window).
+    bool pointerFree() const;
     // The window of the program that owns the selection (PRIMARY, CLIPBOARD); 0 for none.
     WId selectionOwner(const char* selection) const;
 
@@ -54,6 +58,8 @@ private:
     std::uint32_t atom(const char* name) const;
     QString atomName(std::uint32_t atom) const;
     QStringList atomNames(WId window, const char* property) const;
+    QSet<QString> atomNameSet(WId window, const char* property) const;
+    std::vector<WId> windows(const char* rootProperty) const;
     std::vector<std::uint32_t> property(WId window, std::uint32_t name, std::uint32_t type) const;
     void sendToWindowManager(WId window, std::uint32_t type, std::vector<std::uint32_t> data) const;
 

@@ -67,8 +67,17 @@ public:
     // The window manager's close, as its close button gives it.
     void closeByWindowManager(const char* name) {
         QPointer<QWidget> form = framed(name);
-        if (!form)
+        if (!form || !skipReason.isEmpty())
             return;
+        // KWin closes no window whose allowed actions leave closing out, as the Motif
+        // functions of a window without a control box do.
+        if (windowManagerName() == "kwin" &&
+            !ui_.wm.allowedActions(form->winId())
+                 .contains(QStringLiteral("_NET_WM_ACTION_CLOSE"))) {
+            skipReason =
+                QStringLiteral("KWin does not close %1 on request").arg(QLatin1String(name));
+            return;
+        }
         ui_.wm.closeWindow(form->winId());
         QVERIFY(waitFor([&] { return form.isNull(); }));
     }
@@ -86,12 +95,18 @@ public:
             QTest::qFail("xdotool did not drag", __FILE__, __LINE__);
             return std::nullopt;
         }
-        if (!waitFor([&] { return ui_.wm.outerFrame(window).topLeft() != before.topLeft(); })) {
+        // The window manager follows the pointer step by step and lets the pointer go when
+        // it has taken the release: only then has the window come to where it is dropped (on
+        // a busy machine it may be seen half-way before).
+        if (!waitFor([&] {
+                return ui_.wm.outerFrame(window).topLeft() != before.topLeft() &&
+                       ui_.wm.pointerFree();
+            })) {
             QTest::qFail("the drag did not move the window", __FILE__, __LINE__);
             return std::nullopt;
         }
-        // The drag is over once the program has heard of the place it ended at.
         const QPoint dropped = ui_.wm.outerFrame(window).topLeft();
+        // The drag is over once the program has heard of the place it ended at.
         waitFor([&] { return form->frameGeometry().topLeft() == dropped; });
         return dropped;
     }
@@ -103,6 +118,8 @@ public:
         waitFor([&] { return (form = visibleWindow(name)) != nullptr; });
         return form && ui_.shown(form) ? form : nullptr;
     }
+
+    QString skipReason; // the path cannot be taken under this window manager
 
 private:
     DesktopWindows& ui_;
@@ -297,6 +314,8 @@ private slots:
         ui = std::make_unique<DesktopWindows>();
         Paths paths(*ui);
         const std::optional<QPoint> userPlace = path.take(paths);
+        if (!paths.skipReason.isEmpty())
+            QSKIP(qPrintable(paths.skipReason));
         if (QTest::currentTestFailed())
             return;
         QWidget* form = paths.framed(path.window);
