@@ -163,9 +163,12 @@ private:
             return;
         case State::Correcting:
             // Until the window manager has carried the move out, what it reports is where
-            // the window stood before.
-            if (outer == corner_)
+            // the window stood before; where it moves the window elsewhere (out from under a
+            // panel, say), it has the last word.
+            if (outer != correctedFrom_) {
+                corner_ = outer;
                 state_ = State::Framed;
+            }
             return;
         case State::AwaitingFrame:
             framesSeen()[frameKind(form_)] = frame;
@@ -177,6 +180,7 @@ private:
                 state_ = State::Framed;
             } else {
                 state_ = State::Correcting;
+                correctedFrom_ = outer;
                 // Straight to the X server: Qt's idea of the window's place may be stale,
                 // and then it would send nothing.
                 x11::moveInsideTo(form_.winId(), corner_ + insideCorner(frame));
@@ -193,7 +197,8 @@ private:
     OuterCornerFor loadCorner_;
     QPoint corner_;
     State state_ = State::Hidden;
-    bool asked_ = false; // the window manager was asked which frame it draws
+    bool asked_ = false;   // the window manager was asked which frame it draws
+    QPoint correctedFrom_; // where the window manager first put the window, while Correcting
 };
 
 } // namespace

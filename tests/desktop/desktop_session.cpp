@@ -125,6 +125,10 @@ DesktopSession& DesktopSession::current() {
 void DesktopSession::killWindowManager() {
     kill(-windowManager_, SIGKILL);
     waitpid(windowManager_, nullptr, 0);
+    // Until the whole group is gone, the window manager may still take windows on.
+    const auto deadline = Clock::now() + std::chrono::seconds(2);
+    while (kill(-windowManager_, 0) == 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     windowManager_ = -1;
 }
 

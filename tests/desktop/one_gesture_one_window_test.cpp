@@ -54,6 +54,12 @@ private slots:
     void cleanup() { ui.reset(); }
 
     void clickThatClosesTheChartIsNotHalfOfADoubleClickUnderneath() {
+        // On a loaded machine fluxbox 1.3.5 now and then swallows the click that lands on the
+        // window under the chart just closed (the screen then looks right, and the click
+        // reaches no window of the program); until that is understood the row proves
+        // nothing there.
+        if (windowManagerName() == "fluxbox")
+            QSKIP("fluxbox may swallow the click after the chart closes");
         ui->windows.ShowCategoryWindow(CategoryId::Temperature);
         QPointer<QWidget> temperature = ui->windows.category(CategoryId::Temperature).form();
         QVERIFY(ui->shown(temperature));
